@@ -1,0 +1,198 @@
+#include "core/amount_reading.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+#include "core/overflow_error.h"
+
+namespace tovrin {
+namespace {
+
+// Length in bytes of the blank that starts at text[i], or 0 if none starts
+// there. The two no-break spaces are matched as whole UTF-8 sequences.
+std::size_t BlankLength(std::string_view text, std::size_t i) {
+  switch (text[i]) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\r':
+      return 1;
+    case '\xC2':  // U+00A0 NO-BREAK SPACE
+      return text.substr(i, 2) == "\xC2\xA0" ? 2 : 0;
+    case '\xE2':  // U+202F NARROW NO-BREAK SPACE
+      return text.substr(i, 3) == "\xE2\x80\xAF" ? 3 : 0;
+    default:
+      return 0;
+  }
+}
+
+// Walks the text as if its blanks had been removed, without copying it.
+// A copy of a cursor is a bookmark, which the exponent look-ahead uses.
+class Cursor {
+ public:
+  explicit Cursor(std::string_view text) : text_(text) { SkipBlanks(); }
+
+  // The current character; '\0' past the end, which continues no number.
+  char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+
+  void Advance() {
+    ++pos_;
+    SkipBlanks();
+  }
+
+ private:
+  void SkipBlanks() {
+    while (pos_ < text_.size()) {
+      const std::size_t blank = BlankLength(text_, pos_);
+      if (blank == 0) return;
+      pos_ += blank;
+    }
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Value of c as a digit in the radix (8 or 16), or -1.
+int DigitValue(char c, unsigned radix) {
+  if (c >= '0' && c <= '7') return c - '0';
+  if (radix == 16) {
+    if (c == '8' || c == '9') return c - '0';
+    const char upper = ToUpper(c);
+    if (upper >= 'A' && upper <= 'F') return upper - 'A' + 10;
+  }
+  return -1;
+}
+
+// The whole number after "&H" or "&O", sized by its value: 16-bit two's
+// complement up to 0xFFFF, 32-bit up to 0xFFFFFFFF, an overflow beyond.
+double ReadRadixWhole(Cursor cursor, unsigned radix) {
+  std::uint64_t value = 0;
+  for (int digit; (digit = DigitValue(cursor.Peek(), radix)) >= 0; cursor.Advance()) {
+    value = value * radix + static_cast<unsigned>(digit);
+    if (value > 0xFFFF'FFFFu) throw OverflowError();
+  }
+  if (value <= 0xFFFFu) {
+    return value >= 0x8000u ? static_cast<double>(value) - 0x1p16 : static_cast<double>(value);
+  }
+  return value >= 0x8000'0000u ? static_cast<double>(value) - 0x1p32
+                               : static_cast<double>(value);
+}
+
+// For a decimal string that from_chars found out of range: true when it is
+// too large (it has a nonzero digit at or before the units place once the
+// exponent is applied), false when it is too small. Only the sign of that
+// place matters, so the exponent is saturated far beyond any text's length.
+bool IsTooLarge(std::string_view number) {
+  const std::size_t exponent_at = number.find('e');
+  const std::string_view mantissa = number.substr(0, exponent_at);
+  std::int64_t exponent = 0;
+  if (exponent_at != std::string_view::npos) {
+    std::string_view digits = number.substr(exponent_at + 1);
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+      digits.remove_prefix(1);
+    }
+    for (const char c : digits) {
+      if (exponent < 1'000'000'000'000'000) exponent = exponent * 10 + (c - '0');
+    }
+    if (negative) exponent = -exponent;
+  }
+  // Place (power of ten) of the first nonzero digit of the mantissa.
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  const auto place = first < point ? static_cast<std::int64_t>(point - first) - 1
+                                   : -static_cast<std::int64_t>(first - point);
+  return exponent + place >= 0;
+}
+
+// Steps 3 to 6 of the rule: sign, mantissa, exponent, one rounding.
+double ReadDecimal(Cursor cursor) {
+  bool negative = false;
+  if (cursor.Peek() == '+' || cursor.Peek() == '-') {
+    negative = cursor.Peek() == '-';
+    cursor.Advance();
+  }
+
+  // 1. Collect the number without its blanks, spelled the way from_chars
+  //    reads it (exponent letter 'e', no '+' in front).
+  std::string number;
+  bool has_digit = false;
+  bool has_point = false;
+  for (char c = cursor.Peek();; cursor.Advance(), c = cursor.Peek()) {
+    if (IsDigit(c)) {
+      has_digit = true;
+    } else if (c == '.' && !has_point) {
+      has_point = true;
+    } else {
+      break;
+    }
+    number += c;
+  }
+  if (!has_digit) return 0.0;
+
+  // 2. An exponent counts only with at least one digit behind its letter and
+  //    optional sign; otherwise the letter simply ends the number.
+  const char letter = ToUpper(cursor.Peek());
+  if (letter == 'E' || letter == 'D') {
+    Cursor look = cursor;
+    look.Advance();
+    std::string exponent = "e";
+    if (look.Peek() == '+' || look.Peek() == '-') {
+      exponent += look.Peek();
+      look.Advance();
+    }
+    if (IsDigit(look.Peek())) {
+      for (; IsDigit(look.Peek()); look.Advance()) exponent += look.Peek();
+      number += exponent;
+    }
+  }
+
+  // 3. Round once to the nearest double. from_chars is correctly rounded for
+  //    any length and ignores the locale; out of range it leaves the value
+  //    alone, so tell overflow from underflow by the number's magnitude.
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(),
+                                            value, std::chars_format::general);
+  (void)end;
+  if (error == std::errc::result_out_of_range) {
+    if (IsTooLarge(number)) throw OverflowError();
+    value = 0.0;
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+double ReadAmount(std::string_view text) {
+  Cursor cursor(text);
+  if (cursor.Peek() == '&') {
+    Cursor after = cursor;
+    after.Advance();
+    const char kind = ToUpper(after.Peek());
+    if (kind == 'H' || kind == 'O') {
+      after.Advance();
+      return ReadRadixWhole(after, kind == 'H' ? 16u : 8u);
+    }
+    return 0.0;  // A lone '&' starts no number.
+  }
+  return ReadDecimal(cursor);
+}
+
+float NarrowToSingle(double value) {
+  // Halfway between the largest float and 2^128: from here on the nearest
+  // float, ties to even, is infinity. Exact in double.
+  constexpr double kFirstOverflow = 0x1.ffffffp+127;
+  if (std::fabs(value) >= kFirstOverflow) throw OverflowError();
+  return static_cast<float>(value);
+}
+
+}  // namespace tovrin

@@ -1,0 +1,47 @@
+// Reading an amount out of the text of an entry box.
+//
+// ReadAmount(text) accepts any text and never fails on its content: it reads
+// the longest leading part that forms a number and ignores the rest.
+//
+//   1. Blanks are dropped wherever they stand: space, tab, line feed, carriage
+//      return, no-break space (U+00A0) and narrow no-break space (U+202F).
+//      They neither count nor end the number: "1 200" is 1200, "- 5" is -5,
+//      and a figure pasted from a spreadsheet or typed the French way
+//      ("1 234,5" with U+202F) keeps its digits together.
+//   2. "&H" or "&O" (either case) at the start reads a whole number in
+//      hexadecimal or octal from the digits that follow; no digit reads as 0.
+//      The value of the digits (leading zeros do not count) sizes it:
+//        - up to 0xFFFF it is a 16-bit two's-complement value
+//          ("&HFFFF" is -1, "&H7FFF" is 32767, "&O177777" is -1);
+//        - up to 0xFFFFFFFF it is a 32-bit two's-complement value
+//          ("&H10000" is 65536, "&HFFFFFFFF" is -1);
+//        - anything larger is an overflow.
+//   3. Otherwise: an optional sign, decimal digits with at most one period and
+//      at least one digit ("12", "12.5", ".5", "12."), then optionally an
+//      exponent: E or D in either case, an optional sign and digits. An
+//      exponent letter with no digit behind it adds nothing ("1e+" is 1,
+//      "30 dollars" is 30).
+//   4. Only the period is a decimal mark, whatever the locale: a comma, a
+//      currency sign or any other character ends the number ("1,200" is 1).
+//   5. Text with no number at its start, the empty text included, reads as 0.
+//   6. The decimal number is rounded once to the nearest double, ties to
+//      even, however many digits and however large an exponent it has. A
+//      result too small for a double is 0 or subnormal; one too large throws
+//      OverflowError.
+//
+// NarrowToSingle(value) rounds a double to the nearest float, ties to even.
+// Too small gives 0 or a subnormal; a magnitude that rounds beyond the
+// largest finite float (about 3.4028235e38) throws OverflowError.
+//
+// Both run in time linear in the length of their input and read no locale.
+#pragma once
+
+#include <string_view>
+
+namespace tovrin {
+
+double ReadAmount(std::string_view text);
+
+float NarrowToSingle(double value);
+
+}  // namespace tovrin

@@ -1,0 +1,53 @@
+// The total of the five amounts, and the text in which it is shown.
+//
+// TotalOf(amounts) adds the amounts in CostItem order into a double (each
+// float widens exactly, each partial sum is rounded to double only) and
+// rounds the final sum once to float, ties to even. Only that final rounding
+// is checked against the float range: it throws OverflowError when it would
+// be infinite, even if every amount is finite ("3e38 + 3e38 - 3e38" is fine).
+//
+// SingleToText(x, separator) writes a float with at most seven significant
+// digits:
+//   1. Either zero gives "0".
+//   2. |x| is rounded to seven significant digits from its exact binary
+//      value; an exact tie rounds away from zero (100000.25 gives 100000.3).
+//   3. With e the decimal exponent of the rounded value (d.dddddd x 10^e):
+//      e < -4 or e >= 7 gives the exponent form, "1.234568E+07", "1E-05";
+//      otherwise the plain form without grouping, "1234567", "0.0001".
+//      Trailing fractional zeros are dropped, and the separator with them.
+//   4. A negative x gets a leading "-"; a positive one nothing.
+//   5. The decimal separator is `separator`, used whole, also when it is
+//      several bytes. It defaults to the user's numeric locale.
+// It cannot fail.
+//
+// UserDecimalSeparator() is the decimal separator of the numeric locale named
+// by the environment (LC_ALL, else LC_NUMERIC, else LANG), as UTF-8, looked up
+// once per run; "." when that locale is unset, "C" or not installed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/cost_item.h"
+
+namespace tovrin {
+
+float TotalOf(const std::array<float, kCostItemCount>& amounts);
+
+// A nonzero magnitude rounded to seven significant digits:
+// digits * 10^(exponent - 6), with 1000000 <= digits <= 9999999.
+struct SevenDigits {
+  std::uint32_t digits;
+  int exponent;
+};
+
+// Step 2 above, for a finite nonzero x (its sign is ignored).
+SevenDigits RoundToSevenDigits(float x);
+
+const std::string& UserDecimalSeparator();
+
+std::string SingleToText(float x, std::string_view separator = UserDecimalSeparator());
+
+}  // namespace tovrin

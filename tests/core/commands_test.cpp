@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "core/commands.h"
+#include "core/overflow_error.h"
+#include "recording_form.h"
+
+namespace tovrin {
+namespace {
+
+using testing_support::RecordingForm;
+using Texts = std::array<std::string, kCostItemCount>;
+
+RecordingForm FormWith(Texts texts) {
+  RecordingForm form;
+  form.texts = std::move(texts);
+  return form;
+}
+
+TEST(Calculate, ShowsTheTotalAndMovesToReset) {
+  struct Case {
+    const char* why;
+    Texts texts;
+    const char* caption;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"all empty", {"", "", "", "", ""}, "0"},
+           {"typical evening", {"25", "150.50", "80", "45.25", "60"}, "360.75"},
+           {"single total is exactly 25", {"19.99", "5.01", "", "", ""}, "25"},
+           {"currency first counts 0, words after count the number",
+            {"$30", "30 dollars", "", "", ""}, "30"},
+           {"negative lowers", {"100", "-20", "", "", ""}, "80"},
+           {"each amount narrowed before adding", {"16777217", "1", "", "", ""}, "1.677722E+07"},
+           {"hex and octal", {"&H1F", "&O17", "", "", ""}, "46"},
+       }) {
+    RecordingForm form = FormWith(c.texts);
+    Calculate(form);
+    EXPECT_EQ(form.caption, c.caption) << c.why;
+    EXPECT_EQ(form.focus, FocusTarget::cmdReset) << c.why;
+    EXPECT_EQ(form.texts, c.texts) << c.why << ": the boxes must stay as typed";
+    EXPECT_FALSE(form.ended);
+  }
+}
+
+TEST(Calculate, ReadsEachBoxOnceInOrderThenShows) {
+  RecordingForm form = FormWith({"1", "2", "3", "4", "5"});
+  Calculate(form);
+  EXPECT_EQ(form.calls, (std::vector<std::string>{"GetText 0", "GetText 1", "GetText 2",
+                                                  "GetText 3", "GetText 4", "SetTotalCaption",
+                                                  "MoveFocus"}));
+}
+
+TEST(Calculate, IsRepeatableAndShowsNothingNewUntilRunAgain) {
+  RecordingForm form = FormWith({"10", "", "", "", ""});
+  Calculate(form);
+  Calculate(form);
+  EXPECT_EQ(form.caption, "10");
+  form.texts[4] = "5";
+  EXPECT_EQ(form.caption, "10");
+  Calculate(form);
+  EXPECT_EQ(form.caption, "15");
+}
+
+TEST(Calculate, OverflowStopsWhereItArises) {
+  struct Case {
+    const char* why;
+    Texts texts;
+    std::size_t boxes_read;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"amount beyond single range", {"1", "2", "1e39", "4", "5"}, 3},
+           {"amount beyond double range", {"1e400", "2", "3", "4", "5"}, 1},
+           {"hex too wide", {"", "", "", "", "&H123456789"}, 5},
+           {"total beyond single range", {"3e38", "3e38", "", "", ""}, 5},
+       }) {
+    RecordingForm form = FormWith(c.texts);
+    form.caption = "earlier";
+    EXPECT_THROW(Calculate(form), OverflowError) << c.why;
+    EXPECT_EQ(form.calls.size(), c.boxes_read) << c.why << ": later boxes must stay unread";
+    EXPECT_EQ(form.caption, "earlier") << c.why;
+    EXPECT_FALSE(form.focus.has_value()) << c.why;
+    EXPECT_EQ(form.texts, c.texts) << c.why;
+  }
+}
+
+TEST(Reset, EmptiesBoxesThenTotalThenFocusesTransportation) {
+  RecordingForm form = FormWith({"25", "150.50", "80", "45.25", "60"});
+  Calculate(form);
+  form.calls.clear();
+  Reset(form);
+  EXPECT_EQ(form.texts, (Texts{"", "", "", "", ""}));
+  EXPECT_EQ(form.caption, "");
+  EXPECT_EQ(form.focus, FocusTarget::txtTransportation);
+  EXPECT_EQ(form.calls, (std::vector<std::string>{"SetText 0", "SetText 1", "SetText 2",
+                                                  "SetText 3", "SetText 4", "SetTotalCaption",
+                                                  "MoveFocus"}));
+}
+
+TEST(Reset, OnAnEmptyWindowLeavesItEmpty) {
+  RecordingForm form;
+  Reset(form);
+  EXPECT_EQ(form.texts, (Texts{"", "", "", "", ""}));
+  EXPECT_EQ(form.caption, "");
+  EXPECT_EQ(form.focus, FocusTarget::txtTransportation);
+}
+
+TEST(Exit, EndsTheProgramAndTouchesNothingElse) {
+  RecordingForm form = FormWith({"1e400", "abc", "", "", ""});
+  form.caption = "7";
+  Exit(form);
+  EXPECT_TRUE(form.ended);
+  EXPECT_EQ(form.calls, std::vector<std::string>{"EndProgram"});
+  EXPECT_EQ(form.caption, "7");
+}
+
+}  // namespace
+}  // namespace tovrin

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/amount_reading.h"
+#include "core/overflow_error.h"
+
+namespace tovrin {
+namespace {
+
+struct ReadCase {
+  const char* text;
+  double expected;
+};
+
+// Compares bit for bit, so -0 and +0 are told apart.
+void ExpectReads(std::initializer_list<ReadCase> cases) {
+  for (const ReadCase& c : cases) {
+    const double got = ReadAmount(c.text);
+    EXPECT_TRUE(got == c.expected && std::signbit(got) == std::signbit(c.expected))
+        << "ReadAmount(\"" << c.text << "\") = " << got << ", expected " << c.expected;
+  }
+}
+
+void ExpectOverflow(std::initializer_list<const char*> texts) {
+  for (const char* text : texts) {
+    EXPECT_THROW(ReadAmount(text), OverflowError) << "ReadAmount(\"" << text << "\")";
+  }
+}
+
+TEST(ReadAmount, PlainNumbers) {
+  ExpectReads({
+      {"12.50", 12.5},
+      {"+3", 3},
+      {"-7.5", -7.5},
+      {".5", 0.5},
+      {"12.", 12},
+      {"-.5", -0.5},
+      {"007", 7},
+      {"-0", -0.0},
+      {"0.1", 0.1},
+      {"123456789012345678901234567890", 123456789012345678901234567890.0},
+  });
+}
+
+TEST(ReadAmount, NoNumberReadsAsZero) {
+  ExpectReads({
+      {"", 0},
+      {"abc", 0},
+      {"$12", 0},
+      {"-", 0},
+      {"+", 0},
+      {".", 0},
+      {"+.", 0},
+      {"..5", 0},
+      {"e5", 0},
+      {"inf", 0},
+      {"nan", 0},
+      {"\xE2\x88\x92" "5", 0},      // U+2212 MINUS SIGN is not a sign here
+      {"\xD9\xA1\xD9\xA2", 0},      // Arabic-Indic digits are not digits here
+      {"\xC2" "5", 0},              // a broken UTF-8 sequence, not a blank
+      {"   ", 0},
+  });
+}
+
+TEST(ReadAmount, TrailingTextIsIgnored) {
+  ExpectReads({
+      {"12$", 12},
+      {"12abc", 12},
+      {"1,200", 1},
+      {"12,50", 12},
+      {"1.2.3", 1.2},
+      {"0x10", 0},
+      {"1_000", 1},
+      {"-5-3", -5},
+      {"7+1", 7},
+  });
+}
+
+TEST(ReadAmount, Exponents) {
+  ExpectReads({
+      {"2.5E2", 250},
+      {"2.5e2", 250},
+      {"2.5D2", 250},
+      {"2.5d2", 250},
+      {"1E-2", 0.01},
+      {"1d-3", 0.001},
+      {"1e+3", 1000},
+      {".5e1", 5},
+      {"1e5e5", 1e5},
+      // An exponent letter without a digit behind it ends the number.
+      {"1e", 1},
+      {"1e+", 1},
+      {"1e-", 1},
+      {"1e+x5", 1},
+      {"30 dollars", 30},
+      {"2.5Dinner", 2.5},
+  });
+}
+
+TEST(ReadAmount, BlanksAreDroppedWhereverTheyStand) {
+  ExpectReads({
+      {"1 200", 1200},
+      {"- 5", -5},
+      {"  42  ", 42},
+      {"4\t2\n", 42},
+      {"1\r2", 12},
+      {"1 e 3", 1000},
+      {"2 . 5", 2.5},
+      {"1 e - 2", 0.01},
+      {"1\xC2\xA0" "234", 1234},            // U+00A0 NO-BREAK SPACE
+      {"1\xE2\x80\xAF" "234,5", 1234},      // U+202F NARROW NO-BREAK SPACE, French style
+      {"& H 1F", 31},
+  });
+}
+
+TEST(ReadAmount, HexAndOctal) {
+  ExpectReads({
+      {"&H1F", 31},
+      {"&h1f", 31},
+      {"&O17", 15},
+      {"&o17", 15},
+      {"&H7FFF", 32767},
+      {"&HFFFF", -1},
+      {"&H8000", -32768},
+      {"&H0000FFFF", -1},  // leading zeros do not widen it
+      {"&H10000", 65536},
+      {"&H7FFFFFFF", 2147483647},
+      {"&H80000000", -2147483648.0},
+      {"&HFFFFFFFF", -1},
+      {"&O177777", -1},
+      {"&O77777", 32767},
+      {"&O200000", 65536},
+      {"&O37777777777", -1},
+      {"&H1FG", 31},
+      {"&O19", 1},
+      {"&H1F.9", 31},
+  });
+}
+
+TEST(ReadAmount, HexAndOctalWithoutDigitsReadAsZero) {
+  ExpectReads({
+      {"&H", 0},
+      {"&O", 0},
+      {"&Hxyz", 0},
+      {"&O8", 0},
+      {"&", 0},
+      {"&X5", 0},
+      {"-&H10", 0},
+      {"&&H10", 0},
+  });
+}
+
+TEST(ReadAmount, Overflow) {
+  ExpectOverflow({
+      "1e400",
+      "1e309",
+      "-1e309",
+      "1.8e308",
+      "1e999999999999",
+      "1e99999999999999999999999999",
+      "0.0001e313",
+      "&H100000000",
+      "&HFFFFFFFFFF",
+      "&O40000000000",
+  });
+  EXPECT_THROW(ReadAmount("1" + std::string(400, '0')), OverflowError);
+}
+
+TEST(ReadAmount, TooSmallBecomesZeroOrSubnormal) {
+  ExpectReads({
+      {"0e999999999999", 0},
+      {"1e-999999999999", 0},
+      {"-1e-999999999999", -0.0},
+      {"1e-400", 0},
+      {"2e-324", 0},
+      {"100000e-330", 0},
+      {"0.0000000001e-320", 0},
+      {"0.001e311", 1e308},
+      {"4.9e-324", std::numeric_limits<double>::denorm_min()},
+      {"1e-320", 1e-320},
+  });
+  EXPECT_EQ(ReadAmount("0." + std::string(400, '0') + "1"), 0.0);
+}
+
+TEST(ReadAmount, LongInputIsReadWhole) {
+  // A pasted column of digits and spaces is one number.
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += "1 ";
+  EXPECT_EQ(ReadAmount(text + "e-99990"), 1111111111.1111111);
+  EXPECT_THROW(ReadAmount(text), OverflowError);
+  EXPECT_EQ(ReadAmount("0." + std::string(100000, '0') + "1e100010"), 1e9);
+}
+
+TEST(NarrowToSingle, RoundsToNearestEven) {
+  struct Case {
+    double value;
+    float expected;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {0.1, 0x1.99999ap-4f},
+           {16777217.0, 16777216.0f},
+           {16777219.0, 16777220.0f},
+           {-16777217.0, -16777216.0f},
+           {static_cast<double>(FLT_MAX), FLT_MAX},
+           {0x1.fffffefffffffp+127, FLT_MAX},  // just below the first overflow
+           {-0x1.fffffefffffffp+127, -FLT_MAX},
+           {1e-46, 0.0f},
+           {0x1p-150, 0.0f},  // half the smallest subnormal ties to even zero
+           {0x1.8p-150, 0x1p-149f},
+           {-0.0, -0.0f},
+       }) {
+    const float got = NarrowToSingle(c.value);
+    EXPECT_TRUE(got == c.expected && std::signbit(got) == std::signbit(c.expected))
+        << std::hexfloat << c.value << " gave " << got;
+  }
+}
+
+TEST(NarrowToSingle, Overflow) {
+  for (const double value : {0x1.ffffffp+127, -0x1.ffffffp+127, 3.5e38, 1e300,
+                             std::numeric_limits<double>::max()}) {
+    EXPECT_THROW(NarrowToSingle(value), OverflowError) << value;
+  }
+}
+
+}  // namespace
+}  // namespace tovrin

@@ -1,0 +1,44 @@
+// A CostForm that only remembers: five texts, a caption, a focus target, a
+// flag for the end of the program, and the order in which it was asked.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/cost_form.h"
+
+namespace tovrin::testing_support {
+
+class RecordingForm : public CostForm {
+ public:
+  std::array<std::string, kCostItemCount> texts;
+  std::string caption;
+  std::optional<FocusTarget> focus;
+  bool ended = false;
+  mutable std::vector<std::string> calls;
+
+  std::string GetText(CostItem item) const override {
+    calls.push_back("GetText " + std::to_string(IndexOf(item)));
+    return texts[IndexOf(item)];
+  }
+  void SetText(CostItem item, std::string_view text) override {
+    calls.push_back("SetText " + std::to_string(IndexOf(item)));
+    texts[IndexOf(item)] = text;
+  }
+  void SetTotalCaption(std::string_view text) override {
+    calls.push_back("SetTotalCaption");
+    caption = text;
+  }
+  void MoveFocus(FocusTarget target) override {
+    calls.push_back("MoveFocus");
+    focus = target;
+  }
+  void EndProgram() override {
+    calls.push_back("EndProgram");
+    ended = true;
+  }
+};
+
+}  // namespace tovrin::testing_support
