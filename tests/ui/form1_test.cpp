@@ -1,0 +1,361 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include "form1_driver.h"
+
+namespace {
+
+const QStringList kTabCycle = {"cmdCalculate", "cmdReset",  "cmdExit",
+                               "txtTransportation", "txtClothing", "txtTickets",
+                               "txtFlowers", "txtDinner", "Picture1"};
+const QStringList kBoxes = {"txtTransportation", "txtClothing", "txtTickets", "txtFlowers",
+                            "txtDinner"};
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Form1> form_;
+
+  QString Focused() const {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+  }
+  QString Total() const { return Control<QLabel>(form_.get(), "lblTotalCost")->text(); }
+  QStringList Texts() const {
+    QStringList texts;
+    for (const QString& box : kBoxes) texts << Control<QLineEdit>(form_.get(), box)->text();
+    return texts;
+  }
+  QRect GeometryOf(const QString& name) const { return Control(form_.get(), name)->geometry(); }
+
+ private slots:
+  void init() { form_ = ShowForm(); }
+  void cleanup() { form_.reset(); }
+
+  void windowItself() {
+    QCOMPARE(form_->windowTitle(), QString("Tovrin Cost Calculator"));
+    QCOMPARE(form_->size(), QSize(704, 601));
+    QVERIFY(!(form_->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
+    QVERIFY(form_->maximumSize().width() > 704);
+  }
+
+  void controlTable_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("accessibleName");
+    // Twips from the design, divided by 15.
+    QTest::newRow("Calculate button") << "cmdCalculate" << QRect(160, 160, 81, 33) << "&Calculate" << "Calculate" << "Calculate";
+    QTest::newRow("Reset button") << "cmdReset" << QRect(464, 160, 81, 33) << "&Reset" << "Reset" << "Reset";
+    QTest::newRow("Exit button") << "cmdExit" << QRect(312, 240, 81, 33) << "E&xit" << "Exit" << "Exit";
+    QTest::newRow("Transportation box") << "txtTransportation" << QRect(16, 24, 81, 33) << "" << "Cost of Transportation" << "Cost of Transportation";
+    QTest::newRow("Clothing box") << "txtClothing" << QRect(312, 24, 81, 33) << "" << "Cost of Clothing" << "Cost of Clothing";
+    QTest::newRow("Tickets box") << "txtTickets" << QRect(608, 24, 81, 33) << "" << "Cost of Tickets" << "Cost of Tickets";
+    QTest::newRow("Flowers box") << "txtFlowers" << QRect(16, 104, 81, 33) << "" << "Cost of Flowers" << "Cost of Flowers";
+    QTest::newRow("Dinner box") << "txtDinner" << QRect(312, 104, 81, 33) << "" << "Cost of Dinner" << "Cost of Dinner";
+    QTest::newRow("total label") << "lblTotalCost" << QRect(616, 104, 81, 33) << "" << "Total Cost" << "";
+    QTest::newRow("picture") << "Picture1" << QRect(272, 336, 155, 191) << "" << "" << "";
+  }
+  void controlTable() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, accessibleName);
+    QWidget* control = Control(form_.get(), name);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->toolTip(), toolTip);
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+      QCOMPARE(button->text(), text);
+      QVERIFY(!button->isDefault());
+      QVERIFY(!button->autoDefault());
+    } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+      QCOMPARE(box->text(), text);
+      QVERIFY(box->maxLength() > 1'000'000);
+      QVERIFY(box->alignment() & Qt::AlignTop);
+    }
+    if (!accessibleName.isEmpty()) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+      QVERIFY(accessible);
+      QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    }
+  }
+
+  void captionLabels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Label1") << "Label1" << QPoint(8, 0) << "Cost of Transportation" << "txtTransportation";
+    QTest::newRow("Label2") << "Label2" << QPoint(312, 0) << "Cost of Clothing" << "txtClothing";
+    QTest::newRow("Label3") << "Label3" << QPoint(608, 0) << "Cost of Tickets" << "txtTickets";
+    QTest::newRow("Label4") << "Label4" << QPoint(16, 80) << "Cost of Flowers" << "txtFlowers";
+    QTest::newRow("Label5") << "Label5" << QPoint(312, 80) << "Cost of Dinner" << "txtDinner";
+    QTest::newRow("Label6") << "Label6" << QPoint(624, 80) << "Total Cost" << "lblTotalCost";
+  }
+  void captionLabels() {
+    QFETCH(QString, name);
+    QFETCH(QPoint, place);
+    QFETCH(QString, caption);
+    QFETCH(QString, box);
+    auto* label = Control<QLabel>(form_.get(), name);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->pos(), place);
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(label->font().pointSize(), 12);
+    QCOMPARE(label->font().weight(), QFont::Normal);
+    QVERIFY(!label->font().italic());
+    QCOMPARE(label->font().families().value(0), QString("OkayD"));
+    // Sized to the caption in the face actually used, and whole in the window.
+    QCOMPARE(label->size(), label->sizeHint());
+    QVERIFY2(form_->rect().contains(label->geometry()),
+             qPrintable(QString("%1 ends at x=%2").arg(name).arg(label->geometry().right())));
+    QCOMPARE(label->buddy(), Control(form_.get(), box));
+  }
+
+  void noControlsOverlap() {
+    const auto controls = form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(controls.size(), 16);
+    for (QWidget* a : controls) {
+      QVERIFY(form_->rect().contains(a->geometry()));
+      for (QWidget* b : controls) {
+        if (a != b) {
+          QVERIFY2(!a->geometry().intersects(b->geometry()),
+                   qPrintable(a->objectName() + " overlaps " + b->objectName()));
+        }
+      }
+    }
+  }
+
+  void coloursAsDrawn() {
+    const QImage shot = form_->grab().toImage();
+    const auto at = [&](QPoint p) { return QColor(shot.pixel(p)); };
+    const auto region_has = [&](QRect r, QColor wanted) {
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+          if (QColor(shot.pixel(x, y)) == wanted) return true;
+      return false;
+    };
+    QCOMPARE(at({650, 560}), QColor(Qt::black));  // background
+    QCOMPARE(at({20, 300}), QColor(Qt::black));
+    for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"}) {
+      const QRect r = GeometryOf(label);
+      QVERIFY2(region_has(r, QColor(255, 0, 0)), label);       // red caption
+      QCOMPARE(at(r.topLeft()), QColor(Qt::black));            // black ground
+    }
+    const QRect total = GeometryOf("lblTotalCost");
+    QCOMPARE(at(total.center()), QColor(192, 192, 192));
+    // A sunken frame: darker top-left edge than the grey face.
+    QVERIFY(at(total.topLeft() + QPoint(1, 1)).lightness() < 192);
+  }
+
+  void focusPolicies() {
+    QCOMPARE(Control(form_.get(), "lblTotalCost")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Control(form_.get(), "Picture1")->focusPolicy(), Qt::StrongFocus);
+    QTest::mouseClick(Control(form_.get(), "lblTotalCost"), Qt::LeftButton);
+    QCOMPARE(Focused(), QString("cmdCalculate"));
+  }
+
+  void initialFocusIsCalculate() { QCOMPARE(Focused(), QString("cmdCalculate")); }
+
+  void tabCyclesBothWays() {
+    QStringList forward;
+    for (int i = 0; i < kTabCycle.size(); ++i) {
+      forward << Focused();
+      Press(form_.get(), Qt::Key_Tab);
+    }
+    QCOMPARE(forward, kTabCycle);
+    QCOMPARE(Focused(), QString("cmdCalculate"));
+
+    QStringList backward;
+    for (int i = 0; i < kTabCycle.size(); ++i) {
+      Press(form_.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+      backward.prepend(Focused());
+    }
+    QCOMPARE(backward, kTabCycle);
+  }
+
+  void typingAndAltC() {
+    const QStringList amounts = {"25", "150.50", "80", "45.25", "60"};
+    for (int i = 0; i < kBoxes.size(); ++i) TypeInto(form_.get(), kBoxes[i], amounts[i]);
+    PressOnServer(form_.get(), "alt+c");
+    QCOMPARE(Total(), QString("360.75"));
+    QCOMPARE(Focused(), QString("cmdReset"));
+    QCOMPARE(Texts(), amounts);
+  }
+
+  void lenientTextStaysAsTyped() {
+    TypeInto(form_.get(), "txtTransportation", "$30");
+    TypeInto(form_.get(), "txtClothing", "30 dollars");
+    PressOnServer(form_.get(), "alt+c");
+    QCOMPARE(Total(), QString("30"));
+    QCOMPARE(Texts(), QStringList({"$30", "30 dollars", "", "", ""}));
+  }
+
+  void keysOnFocusedButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("Space on Calculate") << "cmdCalculate" << int(Qt::Key_Space) << "12.5" << "cmdReset";
+    QTest::newRow("Enter on Calculate") << "cmdCalculate" << int(Qt::Key_Return) << "12.5" << "cmdReset";
+    QTest::newRow("keypad Enter on Calculate") << "cmdCalculate" << int(Qt::Key_Enter) << "12.5" << "cmdReset";
+    QTest::newRow("Space on Reset") << "cmdReset" << int(Qt::Key_Space) << "" << "txtTransportation";
+    QTest::newRow("Enter on Reset") << "cmdReset" << int(Qt::Key_Return) << "" << "txtTransportation";
+  }
+  void keysOnFocusedButtons() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, total);
+    QFETCH(QString, focusAfter);
+    TypeInto(form_.get(), "txtFlowers", "12.5");
+    auto* target = Control<QPushButton>(form_.get(), button);
+    target->setFocus();
+    Press(form_.get(), Qt::Key(key));
+    QCOMPARE(Total(), total);
+    QCOMPARE(Focused(), focusAfter);
+  }
+
+  void spaceRightAfterStartShowsZero() {
+    Press(form_.get(), Qt::Key_Space);
+    QCOMPARE(Total(), QString("0"));
+    QCOMPARE(Focused(), QString("cmdReset"));
+    // ...and a following Enter clears the window again.
+    Press(form_.get(), Qt::Key_Return);
+    QCOMPARE(Total(), QString(""));
+    QCOMPARE(Focused(), QString("txtTransportation"));
+  }
+
+  void altRFromABoxResets() {
+    TypeInto(form_.get(), "txtTickets", "80");
+    PressOnServer(form_.get(), "alt+c");
+    TypeInto(form_.get(), "txtDinner", "60");
+    PressOnServer(form_.get(), "alt+r");
+    QCOMPARE(Texts(), QStringList({"", "", "", "", ""}));
+    QCOMPARE(Total(), QString(""));
+    QCOMPARE(Focused(), QString("txtTransportation"));
+  }
+
+  void altXFromABoxEndsTheProgram() {
+    TypeInto(form_.get(), "txtClothing", "150");
+    PressOnServer(form_.get(), "alt+x");
+    QVERIFY(!form_->isVisible());
+  }
+
+  void clickingExitEndsTheProgram() {
+    QTest::mouseClick(Control(form_.get(), "cmdExit"), Qt::LeftButton);
+    QVERIFY(!form_->isVisible());
+  }
+
+  void enterInABoxRunsNothing() {
+    TypeInto(form_.get(), "txtFlowers", "45.25");
+    Press(form_.get(), Qt::Key_Return);
+    QCOMPARE(Total(), QString(""));
+    QCOMPARE(Focused(), QString("txtFlowers"));
+    QVERIFY(form_->isVisible());
+  }
+
+  void clickOnCalculate() {
+    TypeInto(form_.get(), "txtTransportation", "19.99");
+    TypeInto(form_.get(), "txtClothing", "5.01");
+    QTest::mouseClick(Control(form_.get(), "cmdCalculate"), Qt::LeftButton);
+    QCOMPARE(Total(), QString("25"));
+    QCOMPARE(Focused(), QString("cmdReset"));
+  }
+
+  void overflowIsReportedAndNothingIsLost() {
+    TypeInto(form_.get(), "txtTransportation", "10");
+    PressOnServer(form_.get(), "alt+c");
+    QCOMPARE(Total(), QString("10"));
+    TypeInto(form_.get(), "txtTickets", "1e39");
+
+    // The report is modal: answer it from a timer, as the user would.
+    QString reported;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      answer.stop();
+      reported = box->windowTitle() + "\n" + box->text();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    answer.start(20);
+    PressOnServer(form_.get(), "alt+c");
+    QTRY_VERIFY(!reported.isEmpty());
+
+    QVERIFY2(reported.contains("overflow", Qt::CaseInsensitive), qPrintable(reported));
+    QVERIFY(form_->isVisible());
+    QCOMPARE(Texts(), QStringList({"10", "", "1e39", "", ""}));
+    QCOMPARE(Total(), QString("10"));
+    QCOMPARE(Focused(), QString("txtTickets"));
+  }
+
+  void resizeAndMaximiseMoveNothing() {
+    QMap<QString, QRect> before;
+    for (QWidget* c : form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      before[c->objectName()] = c->geometry();
+    form_->resize(1000, 800);
+    QTest::qWait(50);
+    form_->showMaximized();
+    QTest::qWait(100);
+    for (QWidget* c : form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      QCOMPARE(c->geometry(), before[c->objectName()]);
+    const QImage shot = form_->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(shot.width() - 5, shot.height() - 5)), QColor(Qt::black));
+  }
+
+  void longestTotalsFitTheLabel_data() {
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"-1.234568E+07", "-0.0001234568", "-8.888888E+38", "-4.444444E-44",
+                             "-9999999", "-0.0008888888", "-3.402823E+38"})
+      QTest::newRow(text) << text;
+  }
+  void longestTotalsFitTheLabel() {
+    QFETCH(QString, text);
+    auto* total = Control<QLabel>(form_.get(), "lblTotalCost");
+    total->setText(text);
+    QVERIFY2(total->sizeHint().width() <= total->width(),
+             qPrintable(QString("needs %1 px").arg(total->sizeHint().width())));
+  }
+
+  void totalIsReadByScreenReaders() {
+    TypeInto(form_.get(), "txtDinner", "60");
+    PressOnServer(form_.get(), "alt+c");
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(Control(form_.get(), "lblTotalCost"));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("60"));
+    QCOMPARE(accessible->text(QAccessible::Description), QString("Total Cost"));
+  }
+
+  void totalCanBeCopiedWithoutTakingTheFocus() {
+    TypeInto(form_.get(), "txtTickets", "80");
+    PressOnServer(form_.get(), "alt+c");
+    auto* total = Control<QLabel>(form_.get(), "lblTotalCost");
+    QVERIFY(total->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QTest::mouseDClick(total, Qt::LeftButton, {}, QPoint(8, 8));  // select the word
+    QCOMPARE(total->selectedText(), QString("80"));
+    QCOMPARE(Focused(), QString("cmdReset"));
+    QApplication::clipboard()->clear();
+    Press(form_.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("80"));
+  }
+
+  void veryLongTextIsKept() {
+    const QString text(100'000, QChar('7'));
+    auto* box = Control<QLineEdit>(form_.get(), "txtClothing");
+    box->setText(text);
+    QCOMPARE(box->text().size(), text.size());
+  }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,48 @@
+// Form1, the calculator's one window. It is a declared layout and nothing
+// more: the controls at their fixed places, the three buttons wired to the
+// commands, and the CostForm operations those commands use. An overflow that
+// leaves a command is reported in a message box; the window then carries on
+// exactly as it was, so nothing the user typed is lost.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "core/cost_form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class DecorativePicture;
+
+class Form1 : public QWidget, public tovrin::CostForm {
+  Q_OBJECT
+
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+
+  // CostForm
+  std::string GetText(tovrin::CostItem item) const override;
+  void SetText(tovrin::CostItem item, std::string_view text) override;
+  void SetTotalCaption(std::string_view text) override;
+  void MoveFocus(tovrin::FocusTarget target) override;
+  void EndProgram() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QPushButton* AddButton(const char* name, const QString& caption, const QString& tip,
+                         QRect twips);
+  QLabel* AddCaptionLabel(const char* name, const QString& caption, QRect twips);
+  QLabel* AddTotalLabel(const char* name, const QString& tip, QRect twips);
+  QLineEdit* AddEntryBox(const char* name, QLabel* caption, QRect twips);
+  DecorativePicture* AddPicture(const char* name, QRect twips);
+
+  // Runs a command against this form, reporting an overflow that leaves it.
+  void Run(void (*command)(tovrin::CostForm&));
+
+  std::array<QLineEdit*, tovrin::kCostItemCount> boxes_{};
+  QLabel* total_ = nullptr;
+  QPushButton* reset_ = nullptr;
+};
