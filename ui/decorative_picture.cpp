@@ -2,20 +2,21 @@
 
 #include <QPainter>
 
-namespace {
-// 2325 x 2865 twips at 15 twips a pixel.
-constexpr QSize kPictureSize(155, 191);
-}  // namespace
-
-DecorativePicture::DecorativePicture(QWidget* parent) : QWidget(parent) {
+DecorativePicture::DecorativePicture(QWidget* parent)
+    : QWidget(parent), drawing_(QStringLiteral(":/assets/dancing_couple.svg")) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setFixedSize(kPictureSize);
+  // The drawing's own size, in pixels, as its file declares it.
+  setFixedSize(drawing_.defaultSize());
 }
 
-QSize DecorativePicture::sizeHint() const { return kPictureSize; }
+QSize DecorativePicture::sizeHint() const { return drawing_.defaultSize(); }
 
 void DecorativePicture::paintEvent(QPaintEvent*) {
+  // Painted as vectors straight onto the widget, so the drawing stays crisp
+  // at any device pixel ratio.
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
+  painter.setRenderHint(QPainter::Antialiasing);
+  drawing_.render(&painter, QRectF(rect()));
 }

@@ -1,8 +1,9 @@
-// Picture1: a black, borderless panel that takes the keyboard focus in its
-// turn but does nothing with it, and shows the drawing of the dancing couple
-// when one is supplied.
+// Picture1: a black, borderless panel showing the drawing of the dancing
+// couple. It takes the keyboard focus in its turn but does nothing with it,
+// and it is always the size of its picture, whatever it is resized to.
 #pragma once
 
+#include <QSvgRenderer>
 #include <QWidget>
 
 class DecorativePicture : public QWidget {
@@ -15,4 +16,7 @@ class DecorativePicture : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QSvgRenderer drawing_;
 };

@@ -200,7 +200,8 @@ QLineEdit* Form1::AddEntryBox(const char* name, QLabel* caption, QRect twips) {
 DecorativePicture* Form1::AddPicture(const char* name, QRect twips) {
   auto* picture = new DecorativePicture(this);
   picture->setObjectName(QString::fromLatin1(name));
-  // It keeps its own size whatever the table says; only the place is used.
+  // It takes its picture's size whatever the table says; only the place is
+  // used.
   picture->move(FromTwips(twips).topLeft());
   return picture;
 }

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -7,6 +8,7 @@
 #include <QTimer>
 
 #include "form1_driver.h"
+#include "ui/decorative_picture.h"
 
 namespace {
 
@@ -347,6 +349,57 @@ class Form1Test : public QObject {
     QApplication::clipboard()->clear();
     Press(form_.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("80"));
+  }
+
+  void pictureTakesItsPicturesSize() {
+    QCOMPARE(Control(form_.get(), "Picture1")->size(), QSize(155, 191));
+    DecorativePicture picture;
+    picture.resize(400, 50);
+    picture.setGeometry(0, 0, 30, 30);
+    QCOMPARE(picture.size(), QSize(155, 191));
+  }
+
+  void pictureIsColouredInsideAndBlackAround() {
+    const QImage shot = form_->grab().toImage();
+    const QRect picture = GeometryOf("Picture1");
+    const auto coloured = [](QRgb p) { return std::max({qRed(p), qGreen(p), qBlue(p)}) >= 48; };
+    int inside = 0;
+    for (int y = picture.top(); y <= picture.bottom(); ++y)
+      for (int x = picture.left(); x <= picture.right(); ++x) inside += coloured(shot.pixel(x, y));
+    QVERIFY2(inside > picture.width() * picture.height() / 6, qPrintable(QString::number(inside)));
+    // Nothing of the drawing spills out: a ring around it is the bare ground.
+    const QRect ring = picture.adjusted(-12, -12, 12, 12);
+    for (int y = ring.top(); y <= ring.bottom(); ++y)
+      for (int x = ring.left(); x <= ring.right(); ++x)
+        if (!picture.contains(x, y)) QCOMPARE(shot.pixel(x, y), qRgb(0, 0, 0));
+  }
+
+  // The drawing's contours are black shapes meant to vanish into the ground.
+  // Drawn on anything but pure black, or in a dark grey, they would show as a
+  // band of dark pixels with no bright colour beside them; anti-aliasing
+  // alone leaves dark pixels only right next to a coloured shape.
+  void noOutlineStandsOutOnTheGround() {
+    const QImage shot = form_->grab(GeometryOf("Picture1")).toImage();
+    const auto brightness = [&](int x, int y) {
+      const QRgb p = shot.pixel(x, y);
+      return std::max({qRed(p), qGreen(p), qBlue(p)});
+    };
+    int halo = 0;
+    for (int y = 1; y < shot.height() - 1; ++y) {
+      for (int x = 1; x < shot.width() - 1; ++x) {
+        const int b = brightness(x, y);
+        if (b == 0 || b >= 48) continue;
+        bool beside_colour = false;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) beside_colour |= brightness(x + dx, y + dy) >= 48;
+        halo += !beside_colour;
+      }
+    }
+    QCOMPARE(halo, 0);
+    // The picture's corners are the window's own black.
+    for (QPoint corner : {QPoint(0, 0), QPoint(shot.width() - 1, 0), QPoint(0, shot.height() - 1),
+                          QPoint(shot.width() - 1, shot.height() - 1)})
+      QCOMPARE(shot.pixel(corner), qRgb(0, 0, 0));
   }
 
   void veryLongTextIsKept() {
