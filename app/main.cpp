@@ -8,6 +8,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tovrin Cost Calculator"));
   QApplication::setApplicationVersion(QStringLiteral("1.00"));
+  // Ties the window to its desktop entry (icon and name in the shell).
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tovrin.CostCalculator"));
 
   Form1 form;
   form.show();

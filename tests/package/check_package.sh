@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the .deb from a finished build tree, checks its contents and
+# metadata with the distribution's own validators, unpacks it and starts the
+# unpacked program until its window shows, then closes it with Alt+X.
+#   check_package.sh BUILD_DIR   (run on a display: see with-display.sh)
+set -euo pipefail
+build=$(cd "$1" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+app_id=org.tovrin.CostCalculator
+cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
+  || { cat "$scratch/cpack.log"; fail "cpack"; }
+deb=$(ls "$scratch"/out/tovrin-cost-calculator_1.0.0_*.deb)
+echo "built $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == tovrin-cost-calculator ]] || fail "package name"
+[[ $(field Version) == 1.0.0 ]] || fail "version $(field Version)"
+[[ -n $(field Maintainer) ]] || fail "no maintainer"
+depends=$(field Depends)
+for lib in libqt6widgets6 libqt6svg6 libstdc++6 qt6-qpa-plugins fonts-liberation; do
+  [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
+done
+
+listing=$(dpkg-deb -c "$deb")
+for path in ./usr/bin/tovrin-cost-calculator \
+            ./usr/share/applications/$app_id.desktop \
+            ./usr/share/metainfo/$app_id.metainfo.xml \
+            ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+            ./usr/share/doc/tovrin-cost-calculator/copyright; do
+  grep -q " $path\$" <<<"$listing" || fail "missing $path"
+done
+# Directories 755, files 644 or 755 for the program, all owned by root.
+bad=$(awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x)$/ || $2 != "root/root"' <<<"$listing")
+[[ -z $bad ]] || fail "odd permissions or owners:"$'\n'"$bad"
+
+dpkg-deb -x "$deb" "$scratch/root"
+desktop-file-validate "$scratch/root/usr/share/applications/$app_id.desktop" \
+  || fail "desktop-file-validate"
+appstream=$(appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/$app_id.metainfo.xml" 2>&1) || true
+echo "$appstream"
+grep -q "Validation was successful" <<<"$appstream" || fail "appstreamcli validate"
+grep -qE "^[EW]:" <<<"$appstream" && fail "appstreamcli warnings"
+
+lint=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges') || true
+echo "lintian: ${lint:-clean}"
+grep -qE "^[EW]: " <<<"$lint" && fail "lintian reported errors or warnings"
+
+# The unpacked program must start and show its window.
+"$scratch/root/usr/bin/tovrin-cost-calculator" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tovrin Cost Calculator$' | head -1) \
+  || { kill $pid; fail "the window never appeared"; }
+echo "window $window is up"
+xdotool windowfocus --sync "$window" key alt+x
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+if kill -0 $pid 2>/dev/null; then kill $pid; fail "Alt+X did not end the program"; fi
+wait $pid || fail "the program exited with status $?"
+echo "PASS"
