@@ -1,0 +1,90 @@
+// A slow, plain reading of an amount, to check ReadAmount against: the
+// blanks are removed first into a new string, the number is found by a
+// straightforward scan, and the C library's strtod in the "C" locale
+// (correctly rounded in glibc) converts it.
+#pragma once
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tovrin::reference {
+
+inline std::string WithoutBlanks(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r') {
+      i += 1;
+    } else if (text.substr(i, 2) == "\xC2\xA0") {
+      i += 2;
+    } else if (text.substr(i, 3) == "\xE2\x80\xAF") {
+      i += 3;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+inline bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// The amount, or nothing for an overflow.
+inline std::optional<double> ReadAmount(std::string_view text) {
+  const std::string s = WithoutBlanks(text);
+  if (s.size() >= 2 && s[0] == '&' &&
+      (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+    const bool hex = s[1] == 'H' || s[1] == 'h';
+    unsigned long long value = 0;
+    for (std::size_t i = 2; i < s.size(); ++i) {
+      const char c = s[i];
+      int d = -1;
+      if (c >= '0' && c <= '7') d = c - '0';
+      else if (hex && (c == '8' || c == '9')) d = c - '0';
+      else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+      else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+      if (d < 0) break;
+      value = value * (hex ? 16 : 8) + static_cast<unsigned>(d);
+      if (value > 0xFFFFFFFFull) return std::nullopt;
+    }
+    if (value <= 0xFFFF) return value >= 0x8000 ? double(value) - 65536.0 : double(value);
+    return value >= 0x80000000ull ? double(value) - 4294967296.0 : double(value);
+  }
+
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  bool digit = false;
+  bool point = false;
+  for (; i < s.size(); ++i) {
+    if (Digit(s[i])) digit = true;
+    else if (s[i] == '.' && !point) point = true;
+    else break;
+  }
+  if (!digit) return 0.0;
+  std::string number = s.substr(0, i);
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j < s.size() && Digit(s[j])) {
+      while (j < s.size() && Digit(s[j])) ++j;
+      number += 'e' + s.substr(i + 1, j - i - 1);
+    }
+  }
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  errno = 0;
+  const double value = strtod_l(number.c_str(), nullptr, c_locale);
+  if (errno == ERANGE && std::isinf(value)) return std::nullopt;
+  return value;
+}
+
+// The nearest float, or nothing for an overflow.
+inline std::optional<float> Narrow(double value) {
+  const auto narrowed = static_cast<float>(value);
+  if (std::isinf(narrowed)) return std::nullopt;
+  return narrowed;
+}
+
+}  // namespace tovrin::reference
