@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
 #include <QScreen>
@@ -400,6 +401,61 @@ class Form1Test : public QObject {
     for (QPoint corner : {QPoint(0, 0), QPoint(shot.width() - 1, 0), QPoint(0, shot.height() - 1),
                           QPoint(shot.width() - 1, shot.height() - 1)})
       QCOMPARE(shot.pixel(corner), qRgb(0, 0, 0));
+  }
+
+  // 10 MB pasted into a box: one long number of digits and spaces. The
+  // window must keep it whole, add it up and still answer the keyboard.
+  // (QLineEdit lays out the whole line on every edit, so this takes seconds;
+  // the times are logged, not asserted.)
+  void tenMegabytePasteIsReadWhole() {
+    QString pasted;
+    pasted.reserve(10'000'000);
+    pasted += "0.";
+    while (pasted.size() < 10'000'000) pasted += "1234567 ";
+    pasted += "e7";
+    QApplication::clipboard()->setText(pasted);
+    auto* box = Control<QLineEdit>(form_.get(), "txtDinner");
+    box->setFocus();
+    QElapsedTimer timer;
+    timer.start();
+    Press(form_.get(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text().size(), pasted.size());
+    qInfo("paste took %lld ms", static_cast<long long>(timer.restart()));
+    TypeInto(form_.get(), "txtTransportation", "1");
+    PressOnServer(form_.get(), "alt+c");
+    QCOMPARE(Total(), QString("1234568"));  // 1 + 1234567.1234567...
+    QCOMPARE(box->text(), pasted);
+    qInfo("typing elsewhere and calculating took %lld ms", static_cast<long long>(timer.elapsed()));
+    // Still answering: a key typed now lands at once.
+    Press(form_.get(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(Focused(), QString("cmdCalculate"));
+  }
+
+  void anyUnicodeInEveryBox_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("combining marks") << QString::fromUtf8("1\u0301 2\u0308") << "5";
+    QTest::newRow("right-to-left") << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD 7") << "0";
+    QTest::newRow("number then Hebrew") << QString::fromUtf8("7\u05E9") << "35";
+    QTest::newRow("bidi marks") << QString::fromUtf8("\u200F3\u200E") << "0";
+    QTest::newRow("emoji") << QString::fromUtf8("\U0001F483 5") << "0";
+    QTest::newRow("number then emoji") << QString::fromUtf8("5\U0001F57A") << "25";
+    QTest::newRow("NUL inside") << QString("2") + QChar(0) + "9" << "10";
+    QTest::newRow("fullwidth digits") << QString::fromUtf8("\uFF11\uFF12") << "0";
+  }
+  void anyUnicodeInEveryBox() {
+    QFETCH(QString, text);
+    QFETCH(QString, total);
+    QApplication::clipboard()->setText(text);
+    for (const QString& name : kBoxes) {
+      Control<QLineEdit>(form_.get(), name)->setFocus();
+      Press(form_.get(), Qt::Key_V, Qt::ControlModifier);
+    }
+    const QStringList typed = Texts();
+    PressOnServer(form_.get(), "alt+c");
+    QCOMPARE(Total(), total);
+    QCOMPARE(Texts(), typed);
+    for (const QString& box : typed) QVERIFY(!box.isEmpty());
   }
 
   void veryLongTextIsKept() {
