@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +13,7 @@
 
 #include "core/commands.h"
 #include "core/overflow_error.h"
+#include "ui/command_button.h"
 #include "ui/decorative_picture.h"
 
 namespace {
@@ -129,16 +129,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
 QPushButton* Form1::AddButton(const char* name, const QString& caption, const QString& tip,
                               QRect twips) {
-  auto* button = new QPushButton(caption, this);
+  auto* button = new CommandButton(caption, this);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(FromTwips(twips));
   button->setToolTip(tip);
   button->setAccessibleName(tip);
-  // Not a dialog, so no button is the window's default; Enter works only on
-  // the button that has the focus (see eventFilter).
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  button->installEventFilter(this);
   return button;
 }
 
@@ -204,21 +199,6 @@ DecorativePicture* Form1::AddPicture(const char* name, QRect twips) {
   // used.
   picture->move(FromTwips(twips).topLeft());
   return picture;
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  // A focused button answers Enter as well as Space.
-  if (event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-        key->modifiers() == Qt::NoModifier) {
-      if (auto* button = qobject_cast<QPushButton*>(watched)) {
-        button->click();
-        return true;
-      }
-    }
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void Form1::Run(void (*command)(tovrin::CostForm&)) {

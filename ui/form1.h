@@ -28,9 +28,6 @@ class Form1 : public QWidget, public tovrin::CostForm {
   void MoveFocus(tovrin::FocusTarget target) override;
   void EndProgram() override;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QPushButton* AddButton(const char* name, const QString& caption, const QString& tip,
                          QRect twips);
