@@ -195,6 +195,8 @@ QLineEdit* Form1::AddEntryBox(const char* name, QLabel* caption, QRect twips) {
 DecorativePicture* Form1::AddPicture(const char* name, QRect twips) {
   auto* picture = new DecorativePicture(this);
   picture->setObjectName(QString::fromLatin1(name));
+  // It is a tab stop, so a screen reader landing there says what it is.
+  picture->setAccessibleName(tr("Picture of a dancing couple"));
   // It takes its picture's size whatever the table says; only the place is
   // used.
   picture->move(FromTwips(twips).topLeft());

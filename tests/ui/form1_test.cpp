@@ -65,7 +65,7 @@ class Form1Test : public QObject {
     QTest::newRow("Flowers box") << "txtFlowers" << QRect(16, 104, 81, 33) << "" << "Cost of Flowers" << "Cost of Flowers";
     QTest::newRow("Dinner box") << "txtDinner" << QRect(312, 104, 81, 33) << "" << "Cost of Dinner" << "Cost of Dinner";
     QTest::newRow("total label") << "lblTotalCost" << QRect(616, 104, 81, 33) << "" << "Total Cost" << "";
-    QTest::newRow("picture") << "Picture1" << QRect(272, 336, 155, 191) << "" << "" << "";
+    QTest::newRow("picture") << "Picture1" << QRect(272, 336, 155, 191) << "" << "" << "Picture of a dancing couple";
   }
   void controlTable() {
     QFETCH(QString, name);
