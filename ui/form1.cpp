@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <limits>
+#include <vector>
 
 #include "core/commands.h"
 #include "core/overflow_error.h"
@@ -101,16 +102,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   auto* picture = AddPicture("Picture1", Twips(4080, 5040, 2325, 2865));
 
   // The chain Tab follows, made explicit rather than left to creation order.
-  QWidget* previous = calculate;
-  for (QWidget* next : {static_cast<QWidget*>(reset_), static_cast<QWidget*>(exit)}) {
-    setTabOrder(previous, next);
-    previous = next;
-  }
-  for (QWidget* next : boxes_) {
-    setTabOrder(previous, next);
-    previous = next;
-  }
-  setTabOrder(previous, picture);
+  std::vector<QWidget*> tab_chain = {calculate, reset_, exit};
+  tab_chain.insert(tab_chain.end(), boxes_.begin(), boxes_.end());
+  tab_chain.push_back(picture);
+  for (std::size_t i = 1; i < tab_chain.size(); ++i) setTabOrder(tab_chain[i - 1], tab_chain[i]);
 
   connect(calculate, &QPushButton::clicked, this, [this] { Run(tovrin::Calculate); });
   connect(reset_, &QPushButton::clicked, this, [this] { Run(tovrin::Reset); });
