@@ -160,10 +160,9 @@ double ReadDecimal(Cursor cursor) {
   //    any length and ignores the locale; out of range it leaves the value
   //    alone, so tell overflow from underflow by the number's magnitude.
   double value = 0.0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(),
-                                            value, std::chars_format::general);
-  (void)end;
-  if (error == std::errc::result_out_of_range) {
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
+                                      std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
     if (IsTooLarge(number)) throw OverflowError();
     value = 0.0;
   }

@@ -90,6 +90,7 @@ SevenDigits RoundToSevenDigits(float x) {
   for (int i = 2; i < 8; ++i) {
     rounded.digits = rounded.digits * 10 + static_cast<std::uint32_t>(buffer[i] - '0');
   }
+  // The exponent follows "e" at index 8; from_chars takes a '-' but no '+'.
   std::from_chars(buffer + 9 + (buffer[9] == '+'), written.ptr, rounded.exponent);
 
   // 2. Exact ties go away from zero instead.
