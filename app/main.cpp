@@ -2,14 +2,12 @@
 // The program takes no arguments; Qt keeps the ones meant for itself.
 #include <QApplication>
 
+#include "ui/application.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Tovrin Cost Calculator"));
-  QApplication::setApplicationVersion(QStringLiteral("1.00"));
-  // Ties the window to its desktop entry (icon and name in the shell).
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.tovrin.CostCalculator"));
+  SetApplicationIdentity();
 
   Form1 form;
   form.show();

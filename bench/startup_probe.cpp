@@ -18,6 +18,7 @@
 #include <ctime>
 
 #ifdef PROBE_FORM1
+#include "ui/application.h"
 #include "ui/form1.h"
 #endif
 
@@ -96,9 +97,7 @@ int main(int argc, char* argv[]) {
   const bool alt_c = argc > 1 && QByteArray(argv[1]) == "--alt-c";
   QApplication app(argc, argv);
 #ifdef PROBE_FORM1
-  QApplication::setApplicationName(QStringLiteral("Tovrin Cost Calculator"));
-  QApplication::setApplicationVersion(QStringLiteral("1.00"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.tovrin.CostCalculator"));
+  SetApplicationIdentity();
   Form1 window;
   QWidget* total = window.findChild<QWidget*>(QStringLiteral("lblTotalCost"));
 #else

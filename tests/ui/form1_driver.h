@@ -36,9 +36,8 @@ inline void Press(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modifiers = 
 
 // A chord with Alt goes through the X server itself (XTEST, by xdotool):
 // Qt only matches mnemonics against keys that come from the platform, which
-// synthesized Qt events do not. Returns once Qt has seen the key released
-// and the button's animated click (its mnemonic presses it for a moment) is
-// over, so the command has run.
+// synthesized Qt events do not. The command runs on the key press, so it has
+// run once Qt has seen the key released.
 class KeyReleaseWatch : public QObject {
  public:
   bool seen = false;
@@ -61,13 +60,7 @@ inline void PressOnServer(QWidget* form, const char* chord) {
   if (!xdotool.waitForFinished(5000) || xdotool.exitCode() != 0) {
     qFatal("xdotool key %s failed: %s", chord, xdotool.readAllStandardError().constData());
   }
-  const auto settled = [&] {
-    if (!watch.seen) return false;
-    for (auto* button : form->findChildren<QPushButton*>())
-      if (button->isDown()) return false;
-    return true;
-  };
-  if (!QTest::qWaitFor(settled, 5000)) qWarning("%s never arrived", chord);
+  if (!QTest::qWaitFor([&] { return watch.seen; }, 5000)) qWarning("%s never arrived", chord);
   qApp->removeEventFilter(&watch);
 }
 
