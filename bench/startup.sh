@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Start-up and memory of the calculator's window against a bare Qt window,
-# on a private Xvfb server, alternating runs, medians reported.
+# on a private Xvfb server, alternating runs, medians reported. Everything
+# runs inside one private session bus: without one, every program started
+# would look for a bus and may spawn a bus daemon of its own, which would be
+# measured along with it.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 # BUILD_DIR must have been configured with -DTOVRIN_BUILD_BENCH=ON and built.
 set -euo pipefail
@@ -10,7 +13,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 if [[ -z ${TOVRIN_STARTUP_INNER:-} ]]; then
   export TOVRIN_STARTUP_INNER=1
-  exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
+  exec dbus-run-session -- "$here/../tests/ui/private-x-server.sh" \
     "$here/startup.sh" "$build" "$runs"
 fi
 export LC_ALL=C.UTF-8

@@ -3,13 +3,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <exception>
 #include <limits>
+#include <new>
 #include <vector>
 
 #include "core/commands.h"
@@ -200,17 +203,42 @@ DecorativePicture* Form1::AddPicture(const char* name, QRect twips) {
 
 void Form1::Run(void (*command)(tovrin::CostForm&)) {
   const QPointer<QWidget> focus = QApplication::focusWidget();
+  // The box is shown after the handler has finished, so that the memory an
+  // out-of-memory error was after is given back before anything is drawn.
+  ErrorReport report;
   try {
     command(*this);
+    return;
   } catch (const tovrin::OverflowError&) {
-    QMessageBox box(QMessageBox::Warning, tr("Overflow"),
-                    tr("Overflow: an amount or the total is too large to calculate."),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("overflowMessage"));
-    box.setInformativeText(tr("Nothing has been changed. Correct the amount and try again."));
-    box.exec();
-    if (focus) focus->setFocus(Qt::OtherFocusReason);
+    report = {"overflowMessage", tr("Overflow"),
+              tr("Overflow: an amount or the total is too large to calculate.")};
+  } catch (const std::bad_alloc&) {
+    report = {"outOfMemoryMessage", tr("Out of memory"),
+              tr("There is not enough memory to finish the calculation.")};
+  } catch (const std::exception& error) {
+    report = {"errorMessage", tr("Error"),
+              tr("The calculation could not be finished: %1")
+                  .arg(QString::fromLocal8Bit(error.what()))};
   }
+  Report(report);
+  ReturnFocus(focus);
+}
+
+void Form1::Report(const ErrorReport& report) {
+  QMessageBox box(QMessageBox::Warning, report.title, report.text, QMessageBox::Ok, this);
+  box.setObjectName(QString::fromLatin1(report.name));
+  box.setInformativeText(tr("Nothing has been changed. Correct the amount and try again."));
+  box.exec();
+}
+
+void Form1::ReturnFocus(QWidget* focus) {
+  // Without a window manager nobody makes this window active again once
+  // the box has gone: the input focus would stay on the root window, with no
+  // caret and nothing for a screen reader. So ask for it. Wayland hands the
+  // focus back to the parent surface itself and refuses (with a warning)
+  // any client's request to activate a window.
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) activateWindow();
+  if (focus != nullptr) focus->setFocus(Qt::OtherFocusReason);
 }
 
 std::string Form1::GetText(tovrin::CostItem item) const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QWidget>
+#include <QString>
 #include <array>
 
 #include "core/cost_form.h"
@@ -28,6 +29,13 @@ class Form1 : public QWidget, public tovrin::CostForm {
   void MoveFocus(tovrin::FocusTarget target) override;
   void EndProgram() override;
 
+ protected:
+  // Runs a command against this form. An error that leaves it (an overflow,
+  // or any standard exception, out of memory included) is reported in a
+  // message box and goes no further; the window stays as it was, focus
+  // included, and the program carries on.
+  void Run(void (*command)(tovrin::CostForm&));
+
  private:
   QPushButton* AddButton(const char* name, const QString& caption, const QString& tip,
                          QRect twips);
@@ -36,8 +44,13 @@ class Form1 : public QWidget, public tovrin::CostForm {
   QLineEdit* AddEntryBox(const char* name, QLabel* caption, QRect twips);
   DecorativePicture* AddPicture(const char* name, QRect twips);
 
-  // Runs a command against this form, reporting an overflow that leaves it.
-  void Run(void (*command)(tovrin::CostForm&));
+  struct ErrorReport {
+    const char* name = "";
+    QString title;
+    QString text;
+  };
+  void Report(const ErrorReport& report);
+  void ReturnFocus(QWidget* focus);
 
   std::array<QLineEdit*, tovrin::kCostItemCount> boxes_{};
   QLabel* total_ = nullptr;

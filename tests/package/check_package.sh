@@ -2,7 +2,7 @@
 # Builds the .deb from a finished build tree, checks its contents and
 # metadata with the distribution's own validators, unpacks it and starts the
 # unpacked program until its window shows, then closes it with Alt+X.
-#   check_package.sh BUILD_DIR   (run on a display: see with-display.sh)
+#   check_package.sh BUILD_DIR   (on a display of its own: see tests/ui/private-x-server.sh)
 set -euo pipefail
 build=$(cd "$1" && pwd)
 scratch=$(mktemp -d)

@@ -5,8 +5,12 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QTimer>
+#include <memory>
+#include <new>
+#include <stdexcept>
 
 #include "form1_driver.h"
 #include "ui/decorative_picture.h"
@@ -19,6 +23,18 @@ const QStringList kTabCycle = {"cmdCalculate", "cmdReset",  "cmdExit",
 const QStringList kBoxes = {"txtTransportation", "txtClothing", "txtTickets", "txtFlowers",
                             "txtDinner"};
 
+// A window whose command fails the way no amount can make it fail.
+class FailingForm : public Form1 {
+ public:
+  void RunFailing(int which) {
+    if (which == 0) {
+      Run([](tovrin::CostForm&) { throw std::bad_alloc(); });
+    } else {
+      Run([](tovrin::CostForm&) { throw std::runtime_error("something broke"); });
+    }
+  }
+};
+
 }  // namespace
 
 class Form1Test : public QObject {
@@ -27,9 +43,7 @@ class Form1Test : public QObject {
  private:
   std::unique_ptr<Form1> form_;
 
-  QString Focused() const {
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-  }
+  QString Focused() const { return FocusedIn(form_.get()); }
   QString Total() const { return Control<QLabel>(form_.get(), "lblTotalCost")->text(); }
   QStringList Texts() const {
     QStringList texts;
@@ -39,14 +53,15 @@ class Form1Test : public QObject {
   QRect GeometryOf(const QString& name) const { return Control(form_.get(), name)->geometry(); }
 
  private slots:
-  void init() { form_ = ShowForm(); }
+  void init() {
+    form_ = std::make_unique<Form1>();
+    QVERIFY(ShowAndActivate(form_.get()));
+  }
   void cleanup() { form_.reset(); }
 
   void windowItself() {
     QCOMPARE(form_->windowTitle(), QString("Tovrin Cost Calculator"));
     QCOMPARE(form_->size(), QSize(704, 601));
-    QVERIFY(!(form_->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
-    QVERIFY(form_->maximumSize().width() > 704);
   }
 
   void controlTable_data() {
@@ -189,7 +204,7 @@ class Form1Test : public QObject {
   void typingAndAltC() {
     const QStringList amounts = {"25", "150.50", "80", "45.25", "60"};
     for (int i = 0; i < kBoxes.size(); ++i) TypeInto(form_.get(), kBoxes[i], amounts[i]);
-    PressOnServer(form_.get(), "alt+c");
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
     QCOMPARE(Total(), QString("360.75"));
     QCOMPARE(Focused(), QString("cmdReset"));
     QCOMPARE(Texts(), amounts);
@@ -198,7 +213,7 @@ class Form1Test : public QObject {
   void lenientTextStaysAsTyped() {
     TypeInto(form_.get(), "txtTransportation", "$30");
     TypeInto(form_.get(), "txtClothing", "30 dollars");
-    PressOnServer(form_.get(), "alt+c");
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
     QCOMPARE(Total(), QString("30"));
     QCOMPARE(Texts(), QStringList({"$30", "30 dollars", "", "", ""}));
   }
@@ -206,25 +221,43 @@ class Form1Test : public QObject {
   void keysOnFocusedButtons_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("focusAfter");
-    QTest::newRow("Space on Calculate") << "cmdCalculate" << int(Qt::Key_Space) << "12.5" << "cmdReset";
-    QTest::newRow("Enter on Calculate") << "cmdCalculate" << int(Qt::Key_Return) << "12.5" << "cmdReset";
-    QTest::newRow("keypad Enter on Calculate") << "cmdCalculate" << int(Qt::Key_Enter) << "12.5" << "cmdReset";
-    QTest::newRow("Space on Reset") << "cmdReset" << int(Qt::Key_Space) << "" << "txtTransportation";
-    QTest::newRow("Enter on Reset") << "cmdReset" << int(Qt::Key_Return) << "" << "txtTransportation";
+    const int none = Qt::NoModifier;
+    QTest::newRow("Space on Calculate") << "cmdCalculate" << int(Qt::Key_Space) << none << "12.5" << "cmdReset";
+    QTest::newRow("Enter on Calculate") << "cmdCalculate" << int(Qt::Key_Return) << none << "12.5" << "cmdReset";
+    // X delivers the keypad's Enter as Key_Enter with the keypad modifier.
+    QTest::newRow("keypad Enter on Calculate") << "cmdCalculate" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "12.5" << "cmdReset";
+    QTest::newRow("Space on Reset") << "cmdReset" << int(Qt::Key_Space) << none << "" << "txtTransportation";
+    QTest::newRow("Enter on Reset") << "cmdReset" << int(Qt::Key_Return) << none << "" << "txtTransportation";
+    QTest::newRow("keypad Enter on Reset") << "cmdReset" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "" << "txtTransportation";
+    // Enter with Ctrl or Shift is some other chord, not a press of the button.
+    QTest::newRow("Ctrl+Enter on Calculate") << "cmdCalculate" << int(Qt::Key_Return) << int(Qt::ControlModifier) << "" << "cmdCalculate";
+    QTest::newRow("Shift+Enter on Calculate") << "cmdCalculate" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "" << "cmdCalculate";
+    QTest::newRow("Ctrl+keypad Enter on Calculate") << "cmdCalculate" << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier) << "" << "cmdCalculate";
   }
   void keysOnFocusedButtons() {
     QFETCH(QString, button);
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(QString, total);
     QFETCH(QString, focusAfter);
     TypeInto(form_.get(), "txtFlowers", "12.5");
     auto* target = Control<QPushButton>(form_.get(), button);
     target->setFocus();
-    Press(form_.get(), Qt::Key(key));
+    Press(form_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(Total(), total);
     QCOMPARE(Focused(), focusAfter);
+  }
+
+  // The keypad's Enter as the X server itself sends it, not as a test
+  // imagines it.
+  void keypadEnterFromTheServer() {
+    Control<QPushButton>(form_.get(), "cmdCalculate")->setFocus();
+    QVERIFY(PressOnServer(form_.get(), "KP_Enter"));
+    QCOMPARE(Total(), QString("0"));
+    QCOMPARE(Focused(), QString("cmdReset"));
   }
 
   void spaceRightAfterStartShowsZero() {
@@ -239,9 +272,9 @@ class Form1Test : public QObject {
 
   void altRFromABoxResets() {
     TypeInto(form_.get(), "txtTickets", "80");
-    PressOnServer(form_.get(), "alt+c");
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
     TypeInto(form_.get(), "txtDinner", "60");
-    PressOnServer(form_.get(), "alt+r");
+    QVERIFY(PressOnServer(form_.get(), "alt+r"));
     QCOMPARE(Texts(), QStringList({"", "", "", "", ""}));
     QCOMPARE(Total(), QString(""));
     QCOMPARE(Focused(), QString("txtTransportation"));
@@ -249,7 +282,7 @@ class Form1Test : public QObject {
 
   void altXFromABoxEndsTheProgram() {
     TypeInto(form_.get(), "txtClothing", "150");
-    PressOnServer(form_.get(), "alt+x");
+    QVERIFY(PressOnServer(form_.get(), "alt+x"));
     QVERIFY(!form_->isVisible());
   }
 
@@ -274,45 +307,95 @@ class Form1Test : public QObject {
     QCOMPARE(Focused(), QString("cmdReset"));
   }
 
+  // Runs with and without a window manager: without one, nobody but the
+  // program itself makes its window active again once the report is gone.
   void overflowIsReportedAndNothingIsLost() {
     TypeInto(form_.get(), "txtTransportation", "10");
-    PressOnServer(form_.get(), "alt+c");
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
     QCOMPARE(Total(), QString("10"));
     TypeInto(form_.get(), "txtTickets", "1e39");
 
-    // The report is modal: answer it from a timer, as the user would.
-    QString reported;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) return;
-      answer.stop();
-      reported = box->windowTitle() + "\n" + box->text();
-      QTest::keyClick(box, Qt::Key_Return);
-    });
-    answer.start(20);
-    PressOnServer(form_.get(), "alt+c");
-    QTRY_VERIFY(!reported.isEmpty());
+    MessageBoxAnswer answer;
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    QTRY_VERIFY(!answer.said.isEmpty());
+    const QString reported = answer.said;
+    QCOMPARE(answer.objectName, QString("overflowMessage"));
 
     QVERIFY2(reported.contains("overflow", Qt::CaseInsensitive), qPrintable(reported));
     QVERIFY(form_->isVisible());
     QCOMPARE(Texts(), QStringList({"10", "", "1e39", "", ""}));
     QCOMPARE(Total(), QString("10"));
-    QCOMPARE(Focused(), QString("txtTickets"));
+    // Activation comes back from the platform, asynchronously.
+    QVERIFY2(QTest::qWaitForWindowActive(form_.get()), "the window did not become active again");
+    QTRY_COMPARE(Focused(), QString("txtTickets"));
+    // ...and the keyboard works there at once.
+    QVERIFY(PressOnServer(form_.get(), "BackSpace"));
+    QCOMPARE(Control<QLineEdit>(form_.get(), "txtTickets")->text(), QString("1e3"));
   }
 
-  void resizeAndMaximiseMoveNothing() {
+  // Anything else that leaves a command (out of memory on a giant paste,
+  // say) is reported the same way, and the program carries on.
+  void otherErrorsAreReportedAndNothingIsLost_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("wording");
+    QTest::newRow("out of memory") << 0 << "outOfMemoryMessage" << "memory";
+    QTest::newRow("any standard exception") << 1 << "errorMessage" << "something broke";
+  }
+  void otherErrorsAreReportedAndNothingIsLost() {
+    QFETCH(int, which);
+    QFETCH(QString, objectName);
+    QFETCH(QString, wording);
+    form_.reset();
+    auto form = std::make_unique<FailingForm>();
+    QVERIFY(ShowAndActivate(form.get()));
+    TypeInto(form.get(), "txtFlowers", "45");
+
+    MessageBoxAnswer answer;
+    form->RunFailing(which);
+    QCOMPARE(answer.objectName, objectName);
+    QVERIFY2(answer.said.contains(wording, Qt::CaseInsensitive), qPrintable(answer.said));
+    QVERIFY(form->isVisible());
+    QCOMPARE(Control<QLineEdit>(form.get(), "txtFlowers")->text(), QString("45"));
+    QVERIFY2(QTest::qWaitForWindowActive(form.get()), "the window did not become active again");
+    QTRY_COMPARE(FocusedIn(form.get()), QString("txtFlowers"));
+  }
+
+  void resizeMovesNothing() {
     QMap<QString, QRect> before;
     for (QWidget* c : form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
       before[c->objectName()] = c->geometry();
     form_->resize(1000, 800);
-    QTest::qWait(50);
-    form_->showMaximized();
-    QTest::qWait(100);
+    QTRY_COMPARE(form_->size(), QSize(1000, 800));
     for (QWidget* c : form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
       QCOMPARE(c->geometry(), before[c->objectName()]);
     const QImage shot = form_->grab().toImage();
     QCOMPARE(QColor(shot.pixel(shot.width() - 5, shot.height() - 5)), QColor(Qt::black));
+  }
+
+  // Maximising is the window manager's business: without one it means
+  // nothing.
+  void maximiseMovesNothing() {
+    if (!HasWindowManager()) QSKIP("maximising needs a window manager");
+    QMap<QString, QRect> before;
+    for (QWidget* c : form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      before[c->objectName()] = c->geometry();
+    form_->showMaximized();
+    QTRY_VERIFY(form_->width() > 1000 && form_->height() > 800);
+    for (QWidget* c : form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      QCOMPARE(c->geometry(), before[c->objectName()]);
+    const QImage shot = form_->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(shot.width() - 5, shot.height() - 5)), QColor(Qt::black));
+  }
+
+  // Alt+F4 is the window manager's: it asks the window to close, as the
+  // close box and the system menu do.
+  void closeBoxEndsTheProgram() {
+    if (!HasWindowManager()) QSKIP("the close box belongs to a window manager");
+    TypeInto(form_.get(), "txtClothing", "150");
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")}), 0);
+    QTRY_VERIFY(!form_->isVisible());
   }
 
   void longestTotalsFitTheLabel_data() {
@@ -331,7 +414,7 @@ class Form1Test : public QObject {
 
   void totalIsReadByScreenReaders() {
     TypeInto(form_.get(), "txtDinner", "60");
-    PressOnServer(form_.get(), "alt+c");
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
     QAccessibleInterface* accessible =
         QAccessible::queryAccessibleInterface(Control(form_.get(), "lblTotalCost"));
     QVERIFY(accessible);
@@ -341,7 +424,7 @@ class Form1Test : public QObject {
 
   void totalCanBeCopiedWithoutTakingTheFocus() {
     TypeInto(form_.get(), "txtTickets", "80");
-    PressOnServer(form_.get(), "alt+c");
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
     auto* total = Control<QLabel>(form_.get(), "lblTotalCost");
     QVERIFY(total->textInteractionFlags() & Qt::TextSelectableByMouse);
     QTest::mouseDClick(total, Qt::LeftButton, {}, QPoint(8, 8));  // select the word
@@ -422,7 +505,7 @@ class Form1Test : public QObject {
     QCOMPARE(box->text().size(), pasted.size());
     qInfo("paste took %lld ms", static_cast<long long>(timer.restart()));
     TypeInto(form_.get(), "txtTransportation", "1");
-    PressOnServer(form_.get(), "alt+c");
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
     QCOMPARE(Total(), QString("1234568"));  // 1 + 1234567.1234567...
     QCOMPARE(box->text(), pasted);
     qInfo("typing elsewhere and calculating took %lld ms", static_cast<long long>(timer.elapsed()));
@@ -452,7 +535,7 @@ class Form1Test : public QObject {
       Press(form_.get(), Qt::Key_V, Qt::ControlModifier);
     }
     const QStringList typed = Texts();
-    PressOnServer(form_.get(), "alt+c");
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
     QCOMPARE(Total(), total);
     QCOMPARE(Texts(), typed);
     for (const QString& box : typed) QVERIFY(!box.isEmpty());
