@@ -13,7 +13,7 @@ namespace tovrin {
 namespace {
 
 // Length in bytes of the blank that starts at text[i], or 0 if none starts
-// there. The two no-break spaces are matched as whole UTF-8 sequences.
+// there. Blanks beyond ASCII are matched as whole UTF-8 sequences.
 std::size_t BlankLength(std::string_view text, std::size_t i) {
   switch (text[i]) {
     case ' ':
@@ -23,8 +23,18 @@ std::size_t BlankLength(std::string_view text, std::size_t i) {
       return 1;
     case '\xC2':  // U+00A0 NO-BREAK SPACE
       return text.substr(i, 2) == "\xC2\xA0" ? 2 : 0;
-    case '\xE2':  // U+202F NARROW NO-BREAK SPACE
-      return text.substr(i, 3) == "\xE2\x80\xAF" ? 3 : 0;
+    case '\xE2': {
+      const std::string_view three = text.substr(i, 3);
+      return three == "\xE2\x80\xAF"     // U+202F NARROW NO-BREAK SPACE
+                     || three == "\xE2\x80\x8B"  // U+200B ZERO WIDTH SPACE
+                     || three == "\xE2\x80\x8E"  // U+200E LEFT-TO-RIGHT MARK
+                     || three == "\xE2\x80\x8F"  // U+200F RIGHT-TO-LEFT MARK
+                     || three == "\xE2\x81\xA0"  // U+2060 WORD JOINER
+                 ? 3
+                 : 0;
+    }
+    case '\xEF':  // U+FEFF ZERO WIDTH NO-BREAK SPACE (byte order mark)
+      return text.substr(i, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     default:
       return 0;
   }

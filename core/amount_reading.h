@@ -4,10 +4,15 @@
 // the longest leading part that forms a number and ignores the rest.
 //
 //   1. Blanks are dropped wherever they stand: space, tab, line feed, carriage
-//      return, no-break space (U+00A0) and narrow no-break space (U+202F).
-//      They neither count nor end the number: "1 200" is 1200, "- 5" is -5,
-//      and a figure pasted from a spreadsheet or typed the French way
-//      ("1 234,5" with U+202F) keeps its digits together.
+//      return, no-break space (U+00A0) and narrow no-break space (U+202F),
+//      and the invisible format characters that text copied from web pages
+//      and chats carries: zero-width space (U+200B), left-to-right and
+//      right-to-left marks (U+200E, U+200F), word joiner (U+2060) and the
+//      byte order mark (U+FEFF). They neither count nor end the number:
+//      "1 200" is 1200, "- 5" is -5, a figure pasted from a spreadsheet or
+//      typed the French way ("1 234,5" with U+202F) keeps its digits
+//      together, and "\u200E45" is 45. Every other character keeps its
+//      meaning: a Unicode minus sign or Arabic-Indic digits end the number.
 //   2. "&H" or "&O" (either case) at the start reads a whole number in
 //      hexadecimal or octal from the digits that follow; no digit reads as 0.
 //      The value of the digits (leading zeros do not count) sizes it:

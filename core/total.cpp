@@ -109,6 +109,8 @@ const std::string& UserDecimalSeparator() {
 }
 
 std::string SingleToText(float x, std::string_view separator) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";
   if (x == 0.0f) return "0";
   const SevenDigits rounded = RoundToSevenDigits(x);
 

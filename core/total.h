@@ -18,6 +18,9 @@
 //   4. A negative x gets a leading "-"; a positive one nothing.
 //   5. The decimal separator is `separator`, used whole, also when it is
 //      several bytes. It defaults to the user's numeric locale.
+//   6. TotalOf never gives a value that is not finite, but every float has
+//      a defined text all the same: "Infinity", "-Infinity", and "NaN" for
+//      a NaN of either sign and any payload.
 // It cannot fail.
 //
 // UserDecimalSeparator() is the decimal separator of the numeric locale named

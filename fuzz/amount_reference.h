@@ -15,14 +15,25 @@
 namespace tovrin::reference {
 
 inline std::string WithoutBlanks(std::string_view text) {
+  // Each blank as its UTF-8 bytes.
+  static constexpr std::string_view kBlanks[] = {
+      " ", "\t", "\n", "\r",
+      "\xC2\xA0",      // U+00A0
+      "\xE2\x80\xAF",  // U+202F
+      "\xE2\x80\x8B",  // U+200B
+      "\xE2\x80\x8E",  // U+200E
+      "\xE2\x80\x8F",  // U+200F
+      "\xE2\x81\xA0",  // U+2060
+      "\xEF\xBB\xBF",  // U+FEFF
+  };
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
-    if (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r') {
-      i += 1;
-    } else if (text.substr(i, 2) == "\xC2\xA0") {
-      i += 2;
-    } else if (text.substr(i, 3) == "\xE2\x80\xAF") {
-      i += 3;
+    std::size_t skip = 0;
+    for (const std::string_view blank : kBlanks) {
+      if (text.substr(i, blank.size()) == blank) skip = blank.size();
+    }
+    if (skip > 0) {
+      i += skip;
     } else {
       out += text[i++];
     }

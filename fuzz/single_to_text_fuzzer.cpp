@@ -1,7 +1,6 @@
 // SingleToText on arbitrary floats and separators, against the text made
 // from the float's exact decimal expansion. The first four bytes are the
 // float's bits; the rest, if any, is the decimal separator.
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&bits, data, 4);
   float x;
   std::memcpy(&x, &bits, 4);
-  if (!std::isfinite(x)) return 0;  // a total is always finite
   const std::string separator =
       size > 4 ? std::string(reinterpret_cast<const char*>(data) + 4, size - 4) : ".";
   const std::string got = tovrin::SingleToText(x, separator);

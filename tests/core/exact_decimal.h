@@ -55,6 +55,8 @@ inline ExactDecimal ExpandExactly(float x) {
 }
 
 inline std::string TotalText(float x, const std::string& separator) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return std::signbit(x) ? "-Infinity" : "Infinity";
   if (x == 0.0f) return "0";
   ExactDecimal exact = ExpandExactly(x);
   std::string digits = exact.digits;

@@ -62,6 +62,10 @@ TEST(ReadAmount, NoNumberReadsAsZero) {
       {"\xE2\x88\x92" "5", 0},      // U+2212 MINUS SIGN is not a sign here
       {"\xD9\xA1\xD9\xA2", 0},      // Arabic-Indic digits are not digits here
       {"\xC2" "5", 0},              // a broken UTF-8 sequence, not a blank
+      {"\xE2\x80" "5", 0},          // a cut-off three-byte sequence
+      {"\xE2\x80\x8C" "5", 0},      // U+200C ZERO WIDTH NON-JOINER is not dropped
+      {"-..5", 0},                   // no number, so no sign: +0, not -0
+      {"+..5", 0},
       {"   ", 0},
   });
 }
@@ -114,6 +118,13 @@ TEST(ReadAmount, BlanksAreDroppedWhereverTheyStand) {
       {"1\xC2\xA0" "234", 1234},            // U+00A0 NO-BREAK SPACE
       {"1\xE2\x80\xAF" "234,5", 1234},      // U+202F NARROW NO-BREAK SPACE, French style
       {"& H 1F", 31},
+      // Invisible format characters from copied web and chat text.
+      {"\xE2\x80\x8E" "45", 45},          // U+200E LEFT-TO-RIGHT MARK
+      {"\xE2\x80\x8F" "-4\xE2\x80\x8F" "5", -45},  // U+200F RIGHT-TO-LEFT MARK
+      {"1\xE2\x80\x8B" "2", 12},          // U+200B ZERO WIDTH SPACE
+      {"1\xE2\x81\xA0" ".5", 1.5},        // U+2060 WORD JOINER
+      {"\xEF\xBB\xBF" "30 dollars", 30},  // U+FEFF BYTE ORDER MARK
+      {"&\xE2\x80\x8E" "H1F", 31},
   });
 }
 
@@ -166,6 +177,11 @@ TEST(ReadAmount, Overflow) {
       "&H100000000",
       "&HFFFFFFFFFF",
       "&O40000000000",
+      // Far beyond 64 bits: must not wrap around to a small value.
+      "&H10000000000000000",
+      "&H10000000000000001",
+      "&O2000000000000000000000",
+      "&O2000000000000000000001",
   });
   EXPECT_THROW(ReadAmount("1" + std::string(400, '0')), OverflowError);
 }

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cfloat>
 #include <cstdint>
+#include <limits>
 #include <atomic>
 #include <random>
 #include <thread>
@@ -58,6 +59,20 @@ void ExpectTexts(std::initializer_list<TextCase> cases) {
 }
 
 TEST(SingleToText, Zero) { ExpectTexts({{0.0f, "0"}, {-0.0f, "0"}}); }
+
+// No total is ever infinite or NaN, but the text must not depend on what
+// happens to lie in a buffer.
+TEST(SingleToText, NotFinite) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  ExpectTexts({
+      {kInf, "Infinity"},
+      {-kInf, "-Infinity"},
+      {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+      {-std::numeric_limits<float>::quiet_NaN(), "NaN"},
+      {std::bit_cast<float>(0x7F800001u), "NaN"},  // signalling, smallest payload
+      {std::bit_cast<float>(0xFFFFFFFFu), "NaN"},
+  });
+}
 
 TEST(SingleToText, PlainForm) {
   ExpectTexts({

@@ -520,7 +520,8 @@ class Form1Test : public QObject {
     QTest::newRow("combining marks") << QString::fromUtf8("1\u0301 2\u0308") << "5";
     QTest::newRow("right-to-left") << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD 7") << "0";
     QTest::newRow("number then Hebrew") << QString::fromUtf8("7\u05E9") << "35";
-    QTest::newRow("bidi marks") << QString::fromUtf8("\u200F3\u200E") << "0";
+    // Invisible marks, as copied text carries them, count for nothing.
+    QTest::newRow("bidi marks") << QString::fromUtf8("\u200F3\u200E") << "15";
     QTest::newRow("emoji") << QString::fromUtf8("\U0001F483 5") << "0";
     QTest::newRow("number then emoji") << QString::fromUtf8("5\U0001F57A") << "25";
     QTest::newRow("NUL inside") << QString("2") + QChar(0) + "9" << "10";
