@@ -1,0 +1,85 @@
+// Calculate end to end on five fuzzed texts, through the recording form,
+// against a result built from the plain references: each text read and
+// narrowed by the reference reading, the sum rounded once, the caption made
+// from the exact decimal expansion. The input is split on NUL bytes into
+// the five box texts (missing ones are empty).
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "amount_reference.h"
+#include "core/commands.h"
+#include "core/overflow_error.h"
+#include "core/total.h"
+#include "exact_decimal.h"
+#include "recording_form.h"
+
+namespace {
+
+using tovrin::kCostItemCount;
+
+struct Expected {
+  bool overflow = false;
+  std::string caption;
+};
+
+Expected Reference(const std::array<std::string, kCostItemCount>& texts) {
+  double sum = 0.0;
+  for (const std::string& text : texts) {
+    const std::optional<double> read = tovrin::reference::ReadAmount(text);
+    if (!read) return {true, {}};
+    const std::optional<float> amount = tovrin::reference::Narrow(*read);
+    if (!amount) return {true, {}};
+    sum += *amount;
+  }
+  const std::optional<float> total = tovrin::reference::Narrow(sum);
+  if (!total) return {true, {}};
+  return {false, tovrin::reference::TotalText(*total, tovrin::UserDecimalSeparator())};
+}
+
+[[noreturn]] void Report(const std::array<std::string, kCostItemCount>& texts, const char* what) {
+  std::fprintf(stderr, "%s differs for the texts:\n", what);
+  for (const std::string& text : texts) {
+    std::fprintf(stderr, "  \"%.*s\"\n", static_cast<int>(text.size()), text.data());
+  }
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  tovrin::testing_support::RecordingForm form;
+  for (std::string& text : form.texts) {
+    const std::size_t end = std::min(input.find('\0'), input.size());
+    text = std::string(input.substr(0, end));
+    input.remove_prefix(std::min(end + 1, input.size()));
+  }
+  const std::array<std::string, kCostItemCount> typed = form.texts;
+
+  bool overflow = false;
+  try {
+    tovrin::Calculate(form);
+  } catch (const tovrin::OverflowError&) {
+    overflow = true;
+  }
+  const Expected expected = Reference(typed);
+
+  if (form.texts != typed) Report(typed, "the boxes were rewritten:");
+  if (overflow != expected.overflow) Report(typed, "overflow");
+  if (overflow) {
+    // Stopped where it arose: no caption, no focus, nothing ended.
+    if (!form.caption.empty() || form.focus.has_value() || form.ended) {
+      Report(typed, "the window after an overflow");
+    }
+    return 0;
+  }
+  if (form.caption != expected.caption) Report(typed, "the caption");
+  if (form.focus != tovrin::FocusTarget::cmdReset) Report(typed, "the focus");
+  if (form.ended) Report(typed, "the end of the program");
+  return 0;
+}
