@@ -6,7 +6,9 @@
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
+  StartupGuard guard("tovrin-cost-calculator");
   QApplication app(argc, argv);
+  guard.Started();
   SetApplicationIdentity();
 
   Form1 form;

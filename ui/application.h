@@ -1,6 +1,22 @@
-// Who the program says it is: name, version 1.00 and the desktop entry it
-// belongs to. Called once, right after the QApplication is made, by the
-// program and by anything that must start exactly like it.
+// Who the program says it is, and how it starts.
 #pragma once
 
+// Name, version 1.00 and the desktop entry the program belongs to. Called
+// once, right after the QApplication is made, by the program and by
+// anything that must start exactly like it.
 void SetApplicationIdentity();
+
+// Turns Qt's abort when no display can be reached (a page of advice, then
+// SIGABRT and perhaps a core dump) into one line on standard error and exit
+// status 1. Make one before the QApplication and call Started() once that
+// exists: Qt's messages in between are held back, and passed on as usual
+// when the start went well.
+class StartupGuard {
+ public:
+  explicit StartupGuard(const char* program);
+  ~StartupGuard();
+  StartupGuard(const StartupGuard&) = delete;
+  StartupGuard& operator=(const StartupGuard&) = delete;
+
+  void Started();
+};

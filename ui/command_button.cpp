@@ -1,6 +1,7 @@
 #include "ui/command_button.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QShortcutEvent>
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent)
@@ -8,6 +9,16 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
   // Not a dialog's button: none of them is the window's default.
   setAutoDefault(false);
   setDefault(false);
+  // Alt+Shift with the access letter works like Alt with it (Caps Lock or a
+  // Shift held by habit); Qt matches only the exact chord.
+  const QKeySequence access = QKeySequence::mnemonic(caption);
+  if (!access.isEmpty()) {
+    const QKeyCombination alt = access[0];
+    auto* shifted = new QShortcut(
+        QKeySequence(QKeyCombination(alt.keyboardModifiers() | Qt::ShiftModifier, alt.key())),
+        this);
+    connect(shifted, &QShortcut::activated, this, &QAbstractButton::click);
+  }
 }
 
 bool CommandButton::event(QEvent* event) {

@@ -1,8 +1,8 @@
 // The calculator's push buttons. Qt presses a button for 100 ms before it
 // clicks when its access key is used, and outside a dialog it ignores Enter;
-// these run their command at once on Alt+letter, and on Enter as well as
-// Space when they have the focus, like the buttons of the platform's own
-// dialogs.
+// these run their command at once on Alt+letter (and Alt+Shift+letter), and
+// on Enter as well as Space when they have the focus, like the buttons of
+// the platform's own dialogs.
 #pragma once
 
 #include <QPushButton>

@@ -1,6 +1,26 @@
 #include "ui/decorative_picture.h"
 
 #include <QPainter>
+#include <cmath>
+
+namespace {
+
+// The focus frame's colour: the palette's highlight, unless a theme makes
+// that too dark to show on the black ground (3:1 is the least a visible
+// focus indicator needs); then white.
+QColor FocusColour(const QPalette& palette) {
+  const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+  const auto linear = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * linear(highlight.redF()) +
+                           0.7152 * linear(highlight.greenF()) +
+                           0.0722 * linear(highlight.blueF());
+  const double contrast_on_black = (luminance + 0.05) / 0.05;
+  return contrast_on_black >= 3.0 ? highlight : QColor(Qt::white);
+}
+
+}  // namespace
 
 DecorativePicture::DecorativePicture(QWidget* parent)
     : QWidget(parent), drawing_(QStringLiteral(":/assets/dancing_couple.svg")) {
@@ -19,4 +39,23 @@ void DecorativePicture::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::black);
   painter.setRenderHint(QPainter::Antialiasing);
   drawing_.render(&painter, QRectF(rect()));
+  if (hasFocus()) {
+    // Inside the picture's own area, so that nothing spills onto the
+    // window around it.
+    QPen pen(FocusColour(palette()), 2.0, Qt::DashLine);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+}
+
+void DecorativePicture::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void DecorativePicture::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }

@@ -1,5 +1,6 @@
 // Picture1: a black, borderless panel showing the drawing of the dancing
 // couple. It takes the keyboard focus in its turn but does nothing with it,
+// save showing a focus frame so a keyboard user can see where the focus is;
 // and it is always the size of its picture, whatever it is resized to.
 #pragma once
 
@@ -16,6 +17,8 @@ class DecorativePicture : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QSvgRenderer drawing_;

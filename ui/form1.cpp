@@ -1,8 +1,10 @@
 #include "ui/form1.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
-#include <QClipboard>
+#include <QFontDatabase>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <vector>
@@ -19,6 +22,8 @@
 #include "core/overflow_error.h"
 #include "ui/command_button.h"
 #include "ui/decorative_picture.h"
+#include "ui/entry_box.h"
+#include "ui/total_label.h"
 
 namespace {
 
@@ -31,14 +36,69 @@ QRect FromTwips(QRect twips) {
           twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel};
 }
 
-QRect Twips(int left, int top, int width, int height) { return {left, top, width, height}; }
+// The window's controls, one row each, in tab order; places in twips.
+struct ButtonRow {
+  const char* name;
+  const char* caption;
+  const char* tip;
+  QRect twips;
+};
+constexpr ButtonRow kButtons[] = {
+    {"cmdCalculate", QT_TRANSLATE_NOOP("Form1", "&Calculate"), QT_TRANSLATE_NOOP("Form1", "Calculate"), {2400, 2400, 1215, 495}},
+    {"cmdReset", QT_TRANSLATE_NOOP("Form1", "&Reset"), QT_TRANSLATE_NOOP("Form1", "Reset"), {6960, 2400, 1215, 495}},
+    {"cmdExit", QT_TRANSLATE_NOOP("Form1", "E&xit"), QT_TRANSLATE_NOOP("Form1", "Exit"), {4680, 3600, 1215, 495}},
+};
 
-// "OkayD" where it is installed; otherwise Liberation Sans Narrow, whose
-// widths come within a few pixels of the designed captions, so "Cost of
-// Tickets" and "Total Cost" stay inside the window's right edge.
+// One row per cost item, in CostItem order: its caption label and its box.
+struct ItemRow {
+  const char* label;
+  const char* caption;
+  QRect label_twips;
+  const char* box;
+  QRect box_twips;
+};
+constexpr ItemRow kItems[tovrin::kCostItemCount] = {
+    {"Label1", QT_TRANSLATE_NOOP("Form1", "Cost of Transportation"), {120, 0, 1905, 240}, "txtTransportation", {240, 360, 1215, 495}},
+    {"Label2", QT_TRANSLATE_NOOP("Form1", "Cost of Clothing"), {4680, 0, 1365, 240}, "txtClothing", {4680, 360, 1215, 495}},
+    {"Label3", QT_TRANSLATE_NOOP("Form1", "Cost of Tickets"), {9120, 0, 1245, 240}, "txtTickets", {9120, 360, 1215, 495}},
+    {"Label4", QT_TRANSLATE_NOOP("Form1", "Cost of Flowers"), {240, 1200, 1305, 240}, "txtFlowers", {240, 1560, 1215, 495}},
+    {"Label5", QT_TRANSLATE_NOOP("Form1", "Cost of Dinner"), {4680, 1200, 1215, 240}, "txtDinner", {4680, 1560, 1215, 495}},
+};
+
+// The total: its caption label, then the value label.
+struct TotalRow {
+  const char* label;
+  const char* caption;
+  QRect label_twips;
+  const char* value;
+  QRect value_twips;
+};
+constexpr TotalRow kTotal = {"Label6", QT_TRANSLATE_NOOP("Form1", "Total Cost"), {9360, 1200, 960, 240}, "lblTotalCost", {9240, 1560, 1215, 495}};
+
+struct PictureRow {
+  const char* name;
+  QRect twips;
+};
+constexpr PictureRow kPicture = {"Picture1", {4080, 5040, 2325, 2865}};
+
+constexpr QRect kClientArea = {0, 0, 10560, 9015};
+
+// The narrow face compiled into the program, PT Sans Narrow: its captions
+// come out a little narrower than designed, so "Cost of Tickets" and "Total
+// Cost" stay inside the window's right edge and the longest total
+// ("-1.234568E+07") inside its label, whatever fonts the machine has.
+const QString& NarrowFamily() {
+  static const QString family = [] {
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/PTN57F.ttf"));
+    return QFontDatabase::applicationFontFamilies(id).value(0);
+  }();
+  return family;
+}
+
+// "OkayD" where it is installed; otherwise the narrow face.
 QFont CaptionFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("OkayD"), QStringLiteral("Liberation Sans Narrow")});
+  font.setFamilies({QStringLiteral("OkayD"), NarrowFamily()});
   font.setPointSize(12);
   font.setWeight(QFont::Normal);
   font.setItalic(false);
@@ -47,11 +107,11 @@ QFont CaptionFont() {
   return font;
 }
 
-// The total's longest texts ("-1.234568E+07") are 13 characters; the usual
-// desktop fonts are too wide for the 81-pixel label, a narrow face is not.
+// The total's longest texts are 13 characters; the usual desktop fonts are
+// too wide for the 81-pixel label, the narrow face is not.
 QFont TotalFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
+  font.setFamilies({NarrowFamily()});
   font.setPointSize(10);
   return font;
 }
@@ -60,69 +120,84 @@ QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Screen readers are told what the window and the picture are: a frame
+// named by its title and an image, not the "filler" Qt reports for a plain
+// widget.
+QAccessibleInterface* AccessibleRole(const QString& class_name, QObject* object) {
+  if (!object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (class_name == QLatin1String("Form1")) return new QAccessibleWidget(widget, QAccessible::Window);
+  if (class_name == QLatin1String("DecorativePicture")) {
+    return new QAccessibleWidget(widget, QAccessible::Graphic);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
+  static const bool roles_installed = (QAccessible::installFactory(AccessibleRole), true);
+  Q_UNUSED(roles_installed);
+
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Tovrin Cost Calculator"));
+  setWindowTitle(tr("Tovrin Cost Calculator"));
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
   setAutoFillBackground(true);
-  resize(FromTwips(Twips(0, 0, 10560, 9015)).size());
+  resize(FromTwips(kClientArea).size());
 
   // Controls in tab order; the labels are skipped by Tab because they never
   // take the focus.
-  auto* calculate = AddButton("cmdCalculate", tr("&Calculate"), tr("Calculate"),
-                              Twips(2400, 2400, 1215, 495));
-  reset_ = AddButton("cmdReset", tr("&Reset"), tr("Reset"), Twips(6960, 2400, 1215, 495));
-  auto* exit = AddButton("cmdExit", tr("E&xit"), tr("Exit"), Twips(4680, 3600, 1215, 495));
+  std::vector<QWidget*> tab_chain;
+  std::array<QPushButton*, std::size(kButtons)> buttons{};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const ButtonRow& row = kButtons[i];
+    buttons[i] = AddButton(row.name, tr(row.caption), tr(row.tip), row.twips);
+    tab_chain.push_back(buttons[i]);
+  }
+  auto [calculate, reset, exit] = buttons;
+  reset_ = reset;
 
-  QLabel* captions[] = {
-      AddCaptionLabel("Label1", tr("Cost of Transportation"), Twips(120, 0, 1905, 240)),
-      AddCaptionLabel("Label2", tr("Cost of Clothing"), Twips(4680, 0, 1365, 240)),
-      AddCaptionLabel("Label3", tr("Cost of Tickets"), Twips(9120, 0, 1245, 240)),
-      AddCaptionLabel("Label4", tr("Cost of Flowers"), Twips(240, 1200, 1305, 240)),
-      AddCaptionLabel("Label5", tr("Cost of Dinner"), Twips(4680, 1200, 1215, 240)),
-  };
-  auto* total_caption = AddCaptionLabel("Label6", tr("Total Cost"), Twips(9360, 1200, 960, 240));
-  total_ = AddTotalLabel("lblTotalCost", tr("Total Cost"), Twips(9240, 1560, 1215, 495));
+  std::array<QLabel*, tovrin::kCostItemCount> captions{};
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    captions[i] = AddCaptionLabel(kItems[i].label, tr(kItems[i].caption), kItems[i].label_twips);
+  }
+  auto* total_caption = AddCaptionLabel(kTotal.label, tr(kTotal.caption), kTotal.label_twips);
+  total_ = AddTotalLabel(kTotal.value, tr(kTotal.caption), kTotal.value_twips);
   total_caption->setBuddy(total_);
 
-  using tovrin::CostItem;
-  using tovrin::IndexOf;
-  boxes_[IndexOf(CostItem::Transportation)] =
-      AddEntryBox("txtTransportation", captions[0], Twips(240, 360, 1215, 495));
-  boxes_[IndexOf(CostItem::Clothing)] =
-      AddEntryBox("txtClothing", captions[1], Twips(4680, 360, 1215, 495));
-  boxes_[IndexOf(CostItem::Tickets)] =
-      AddEntryBox("txtTickets", captions[2], Twips(9120, 360, 1215, 495));
-  boxes_[IndexOf(CostItem::Flowers)] =
-      AddEntryBox("txtFlowers", captions[3], Twips(240, 1560, 1215, 495));
-  boxes_[IndexOf(CostItem::Dinner)] =
-      AddEntryBox("txtDinner", captions[4], Twips(4680, 1560, 1215, 495));
+  for (const tovrin::CostItem item : tovrin::kCostItems) {
+    const std::size_t i = tovrin::IndexOf(item);
+    boxes_[i] = AddEntryBox(kItems[i].box, captions[i], kItems[i].box_twips);
+    tab_chain.push_back(boxes_[i]);
+  }
 
-  auto* picture = AddPicture("Picture1", Twips(4080, 5040, 2325, 2865));
+  tab_chain.push_back(AddPicture(kPicture.name, kPicture.twips));
 
   // The chain Tab follows, made explicit rather than left to creation order.
-  std::vector<QWidget*> tab_chain = {calculate, reset_, exit};
-  tab_chain.insert(tab_chain.end(), boxes_.begin(), boxes_.end());
-  tab_chain.push_back(picture);
   for (std::size_t i = 1; i < tab_chain.size(); ++i) setTabOrder(tab_chain[i - 1], tab_chain[i]);
 
   connect(calculate, &QPushButton::clicked, this, [this] { Run(tovrin::Calculate); });
-  connect(reset_, &QPushButton::clicked, this, [this] { Run(tovrin::Reset); });
+  connect(reset, &QPushButton::clicked, this, [this] { Run(tovrin::Reset); });
   connect(exit, &QPushButton::clicked, this, [this] { Run(tovrin::Exit); });
 
-  // The total label never takes the focus, so Ctrl+C after selecting part of
-  // it with the mouse is caught here; an entry box with the focus still
-  // handles its own Ctrl+C first.
-  auto* copy = new QShortcut(QKeySequence::Copy, this);
-  connect(copy, &QShortcut::activated, this, [this] {
-    if (total_->hasSelectedText()) QApplication::clipboard()->setText(total_->selectedText());
-  });
+  RouteCopyToTheTotal();
 
+  // The focus starts on Calculate (and shows there: see changeEvent).
   calculate->setFocus();
+}
+
+void Form1::changeEvent(QEvent* event) {
+  // Qt draws focus cues only once the keyboard has moved the focus, and
+  // forgets that when the window is shown or clicked. Here the cue shows
+  // whenever the window is active, from the first frame on, so a keyboard
+  // user always sees where Space or Enter will land.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = focusWidget()) focus->update();
+  }
+  QWidget::changeEvent(event);
 }
 
 QPushButton* Form1::AddButton(const char* name, const QString& caption, const QString& tip,
@@ -153,23 +228,24 @@ QLabel* Form1::AddCaptionLabel(const char* name, const QString& caption, QRect t
   return label;
 }
 
-QLabel* Form1::AddTotalLabel(const char* name, const QString& tip, QRect twips) {
-  auto* label = new QLabel(this);
+TotalLabel* Form1::AddTotalLabel(const char* name, const QString& tip, QRect twips) {
+  auto* label = new TotalLabel(this);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(FromTwips(twips));
-  label->setTextFormat(Qt::PlainText);
   label->setFont(TotalFont());
+  // The ground is fixed light grey, so the text colour is fixed with it:
+  // a dark desktop theme's light text would vanish on it. Black on this grey
+  // is about 11:1, in every colour group.
   QPalette colours = label->palette();
   colours.setColor(QPalette::Window, QColor(192, 192, 192));
+  colours.setColor(QPalette::WindowText, Qt::black);
+  colours.setColor(QPalette::Text, Qt::black);
   label->setPalette(colours);
   label->setAutoFillBackground(true);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setLineWidth(2);
   label->setIndent(2);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // Selectable with the mouse so a total can be copied, never focusable.
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  label->setFocusPolicy(Qt::NoFocus);
   label->setToolTip(tip);
   // Screen readers read the total itself as the name, identified by this.
   label->setAccessibleDescription(tip);
@@ -177,7 +253,7 @@ QLabel* Form1::AddTotalLabel(const char* name, const QString& tip, QRect twips) 
 }
 
 QLineEdit* Form1::AddEntryBox(const char* name, QLabel* caption, QRect twips) {
-  auto* box = new QLineEdit(this);
+  auto* box = new EntryBox(this);
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(FromTwips(twips));
   box->setMaxLength(std::numeric_limits<int>::max());
@@ -199,6 +275,39 @@ DecorativePicture* Form1::AddPicture(const char* name, QRect twips) {
   // used.
   picture->move(FromTwips(twips).topLeft());
   return picture;
+}
+
+void Form1::RouteCopyToTheTotal() {
+  // The total never takes the focus, so Ctrl+C for it arrives elsewhere:
+  // on a button it reaches this window's shortcut...
+  auto* copy = new QShortcut(QKeySequence::Copy, this);
+  connect(copy, &QShortcut::activated, this, [this] {
+    if (total_->hasSelectedText()) total_->Copy();
+  });
+  // ...while a box claims it for itself (see eventFilter), and a selection
+  // made in a box makes the total's selection an older one.
+  for (QLineEdit* box : boxes_) {
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::selectionChanged, this, [this, box] {
+      if (box->hasSelectedText()) total_->SelectionMadeElsewhere();
+    });
+  }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl+C in a box with nothing selected copies the total's selection when
+  // that is the user's latest. A box claims Ctrl+C in the shortcut-override
+  // stage, so it is claimed here first, and the key press then copied.
+  const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+  if (key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box != nullptr && !box->hasSelectedText() && total_->HoldsLatestSelection()) {
+      if (event->type() == QEvent::KeyPress) total_->Copy();
+      event->accept();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Form1::Run(void (*command)(tovrin::CostForm&)) {
@@ -252,6 +361,9 @@ void Form1::SetText(tovrin::CostItem item, std::string_view text) {
 void Form1::SetTotalCaption(std::string_view text) { total_->setText(Utf8(text)); }
 
 void Form1::MoveFocus(tovrin::FocusTarget target) {
+  // Wherever a command puts the focus, it shows: Qt would hide the cue after
+  // a mouse click.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   QWidget* widget = target == tovrin::FocusTarget::cmdReset
                         ? static_cast<QWidget*>(reset_)
                         : boxes_[tovrin::IndexOf(tovrin::CostItem::Transportation)];

@@ -1,12 +1,12 @@
 // Form1, the calculator's one window. It is a declared layout and nothing
 // more: the controls at their fixed places, the three buttons wired to the
-// commands, and the CostForm operations those commands use. An overflow that
+// commands, and the CostForm operations those commands use. An error that
 // leaves a command is reported in a message box; the window then carries on
 // exactly as it was, so nothing the user typed is lost.
 #pragma once
 
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 #include <array>
 
 #include "core/cost_form.h"
@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class DecorativePicture;
+class TotalLabel;
 
 class Form1 : public QWidget, public tovrin::CostForm {
   Q_OBJECT
@@ -36,13 +37,21 @@ class Form1 : public QWidget, public tovrin::CostForm {
   // included, and the program carries on.
   void Run(void (*command)(tovrin::CostForm&));
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
  private:
+  // One helper per kind of control; each places its control at the place
+  // given in twips and names it.
   QPushButton* AddButton(const char* name, const QString& caption, const QString& tip,
                          QRect twips);
   QLabel* AddCaptionLabel(const char* name, const QString& caption, QRect twips);
-  QLabel* AddTotalLabel(const char* name, const QString& tip, QRect twips);
+  TotalLabel* AddTotalLabel(const char* name, const QString& tip, QRect twips);
   QLineEdit* AddEntryBox(const char* name, QLabel* caption, QRect twips);
   DecorativePicture* AddPicture(const char* name, QRect twips);
+
+  // Behaviour beside the layout: copying the total with Ctrl+C.
+  void RouteCopyToTheTotal();
 
   struct ErrorReport {
     const char* name = "";
@@ -53,6 +62,6 @@ class Form1 : public QWidget, public tovrin::CostForm {
   void ReturnFocus(QWidget* focus);
 
   std::array<QLineEdit*, tovrin::kCostItemCount> boxes_{};
-  QLabel* total_ = nullptr;
+  TotalLabel* total_ = nullptr;
   QPushButton* reset_ = nullptr;
 };

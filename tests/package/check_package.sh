@@ -20,7 +20,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Version) == 1.0.0 ]] || fail "version $(field Version)"
 [[ -n $(field Maintainer) ]] || fail "no maintainer"
 depends=$(field Depends)
-for lib in libqt6widgets6 libqt6svg6 libstdc++6 qt6-qpa-plugins fonts-liberation; do
+# The fonts are compiled in; the package needs no font package.
+[[ $depends != *fonts-* ]] || fail "Depends names a font package: $depends"
+for lib in libqt6widgets6 libqt6svg6 libstdc++6 qt6-qpa-plugins; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 

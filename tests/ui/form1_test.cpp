@@ -1,9 +1,13 @@
 #include <QAccessible>
 #include <algorithm>
+#include <cmath>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -22,6 +26,60 @@ const QStringList kTabCycle = {"cmdCalculate", "cmdReset",  "cmdExit",
                                "txtFlowers", "txtDinner", "Picture1"};
 const QStringList kBoxes = {"txtTransportation", "txtClothing", "txtTickets", "txtFlowers",
                             "txtDinner"};
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(QColor c) {
+  const auto linear = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+double Contrast(QColor a, QColor b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette DarkPalette() {
+  QPalette dark;
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    dark.setColor(group, QPalette::Window, QColor(0x24, 0x24, 0x24));
+    dark.setColor(group, QPalette::WindowText, QColor(0xEE, 0xEE, 0xEC));
+    dark.setColor(group, QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(group, QPalette::Text, QColor(0xEE, 0xEE, 0xEC));
+    dark.setColor(group, QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(group, QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEC));
+    dark.setColor(group, QPalette::Highlight, QColor(0x15, 0x53, 0x9E));
+  }
+  return dark;
+}
+
+// Opens the total's context menu with a right click, as a person would,
+// and picks the action with the given objectName by its menu letter, once
+// the menu is up. Returns the texts of the menu's enabled actions.
+QStringList PickFromTotalMenu(QWidget* form, const QString& action_name) {
+  QStringList enabled;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr || !menu->isVisible()) return;
+    poll.stop();
+    for (QAction* action : menu->actions())
+      if (action->isEnabled()) enabled << action->text();
+    auto* action = menu->findChild<QAction*>(action_name);
+    if (action == nullptr) {
+      menu->close();
+      return;
+    }
+    menu->setActiveAction(action);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  poll.start(10);
+  auto* total = Control(form, "lblTotalCost");
+  const QPoint at = total->mapTo(form, QPoint(10, 10));
+  QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
+  if (!QTest::qWaitFor([&] { return !poll.isActive(); }, 5000)) enabled << "(no menu opened)";
+  return enabled;
+}
 
 // A window whose command fails the way no amount can make it fail.
 class FailingForm : public Form1 {
@@ -540,6 +598,181 @@ class Form1Test : public QObject {
     QCOMPARE(Total(), total);
     QCOMPARE(Texts(), typed);
     for (const QString& box : typed) QVERIFY(!box.isEmpty());
+  }
+
+  // The total is drawn on its fixed grey in a colour that reads on it,
+  // whatever the desktop's palette: measured on the pixels drawn.
+  void totalReadsUnderAnyPalette_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+  }
+  void totalReadsUnderAnyPalette() {
+    QFETCH(bool, dark);
+    form_.reset();
+    const QPalette before = QApplication::palette();
+    if (dark) QApplication::setPalette(DarkPalette());
+    auto form = std::make_unique<Form1>();
+    const bool shown = ShowAndActivate(form.get());
+    Control<QLabel>(form.get(), "lblTotalCost")->setText("-1.234568E+07");
+    const QRect total = Control(form.get(), "lblTotalCost")->geometry();
+    const QImage shot = form->grab(total.adjusted(4, 4, -4, -4)).toImage();
+    QApplication::setPalette(before);
+    QVERIFY(shown);
+
+    const QColor ground(shot.pixel(shot.width() - 1, shot.height() - 1));
+    QCOMPARE(ground, QColor(192, 192, 192));
+    double best = 1.0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) best = std::max(best, Contrast(QColor(shot.pixel(x, y)), ground));
+    QVERIFY2(best >= 4.5, qPrintable(QString("contrast %1:1").arg(best)));
+  }
+
+  // The captions and the total use the face compiled into the program, so
+  // the layout does not depend on the machine's fonts (the suite also runs
+  // with only DejaVu installed).
+  void bundledFaceIsUsed_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "lblTotalCost"})
+      QTest::newRow(name) << name;
+  }
+  void bundledFaceIsUsed() {
+    QFETCH(QString, name);
+    QCOMPARE(QFontInfo(Control(form_.get(), name)->font()).family(), QString("PT Sans Narrow"));
+  }
+
+  // Where the focus is shows, from the first frame on: the control looks
+  // different with the focus than without it.
+  void focusCueIsVisible_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Calculate at start") << "cmdCalculate" << "";
+    QTest::newRow("Reset after Calculate") << "cmdReset" << "space";
+    QTest::newRow("Reset after a click on Calculate") << "cmdReset" << "click";
+    QTest::newRow("picture") << "Picture1" << "shift+tab";
+  }
+  void focusCueIsVisible() {
+    QFETCH(QString, control);
+    QFETCH(QString, keys);
+    if (keys == "space") Press(form_.get(), Qt::Key_Space);
+    if (keys == "shift+tab") Press(form_.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    if (keys == "click") QTest::mouseClick(Control(form_.get(), "cmdCalculate"), Qt::LeftButton);
+    QCOMPARE(Focused(), control);
+    auto* widget = Control(form_.get(), control);
+    const QImage focused = widget->grab().toImage();
+    Control(form_.get(), "txtDinner")->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(Focused(), QString("txtDinner"));
+    const QImage unfocused = widget->grab().toImage();
+    int differing = 0;
+    for (int y = 0; y < focused.height(); ++y)
+      for (int x = 0; x < focused.width(); ++x) differing += focused.pixel(x, y) != unfocused.pixel(x, y);
+    QVERIFY2(differing >= 20, qPrintable(QString("%1 pixels differ").arg(differing)));
+  }
+
+  void totalContextMenu() {
+    TypeInto(form_.get(), "txtTickets", "80");
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    auto* total = Control<QLabel>(form_.get(), "lblTotalCost");
+    QCOMPARE(PickFromTotalMenu(form_.get(), "selectAllAction"),
+             QStringList({"&Copy", "Select &All"}));
+    QCOMPARE(total->selectedText(), QString("80"));
+    QApplication::clipboard()->clear();
+    PickFromTotalMenu(form_.get(), "copyAction");
+    QCOMPARE(QApplication::clipboard()->text(), QString("80"));
+    QCOMPARE(Focused(), QString("cmdReset"));
+  }
+
+  // Ctrl+C copies the total's selection, whole or in part, while the focus
+  // is on a button or in a box with nothing selected; a box's own selection,
+  // made later, still wins in that box.
+  void ctrlCCopiesTheTotalsSelection_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("partial");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("whole, on Reset") << "cmdReset" << false << "300.75";
+    QTest::newRow("whole, in an empty box") << "txtDinner" << false << "300.75";
+    QTest::newRow("part, in an empty box") << "txtDinner" << true << "00.7";
+    QTest::newRow("part, in a box with text") << "txtTickets" << true << "00.7";
+  }
+  void ctrlCCopiesTheTotalsSelection() {
+    QFETCH(QString, focus);
+    QFETCH(bool, partial);
+    QFETCH(QString, copied);
+    const QStringList amounts = {"25", "150.50", "80", "45.25"};
+    for (int i = 0; i < amounts.size(); ++i) TypeInto(form_.get(), kBoxes[i], amounts[i]);
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    QCOMPARE(Total(), QString("300.75"));
+
+    auto* total = Control<QLabel>(form_.get(), "lblTotalCost");
+    QWindow* window = form_->windowHandle();
+    const QFontMetrics metrics(total->font());
+    const int left = total->contentsRect().left() + total->indent();
+    const auto x_after = [&](int chars) {
+      return total->mapTo(form_.get(), QPoint(left + metrics.horizontalAdvance(Total().left(chars)), 8));
+    };
+    if (partial) {  // drag from inside "3" to inside "5": "00.7"
+      const QPoint from = x_after(1) - QPoint(1, 0);
+      const QPoint to = x_after(5) + QPoint(1, 0);
+      QTest::mousePress(window, Qt::LeftButton, {}, from);
+      QTest::mouseMove(window, to);
+      QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    } else {
+      PickFromTotalMenu(form_.get(), "selectAllAction");
+    }
+    QCOMPARE(total->selectedText(), copied);
+
+    Control(form_.get(), focus)->setFocus(Qt::OtherFocusReason);
+    QApplication::clipboard()->setText("before");
+    Press(form_.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+    QCOMPARE(Focused(), focus);
+
+    // A selection made in a box afterwards is the latest one.
+    if (auto* box = qobject_cast<QLineEdit*>(Control(form_.get(), focus))) {
+      box->setText("150.50");
+      box->setSelection(0, 3);
+      Press(form_.get(), Qt::Key_C, Qt::ControlModifier);
+      QCOMPARE(QApplication::clipboard()->text(), QString("150"));
+    }
+  }
+
+  // Alt chords are commands, never text.
+  void altChordsInABox_data() {
+    QTest::addColumn<QString>("chord");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("Alt+D, no access key") << "alt+d" << "";
+    QTest::newRow("Alt+Q, no access key") << "alt+q" << "";
+    QTest::newRow("Alt+Shift+Q, no access key") << "alt+shift+q" << "";
+    QTest::newRow("Alt+Shift+C calculates") << "alt+shift+c" << "12.5";
+  }
+  void altChordsInABox() {
+    QFETCH(QString, chord);
+    QFETCH(QString, total);
+    TypeInto(form_.get(), "txtFlowers", "12.5");
+    QVERIFY(PressOnServer(form_.get(), qPrintable(chord)));
+    QCOMPARE(Control<QLineEdit>(form_.get(), "txtFlowers")->text(), QString("12.5"));
+    QCOMPARE(Total(), total);
+  }
+
+  // What a screen reader is told the window and the picture are.
+  void accessibleRoles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::newRow("window") << "Form1" << int(QAccessible::Window) << "Tovrin Cost Calculator";
+    QTest::newRow("picture") << "Picture1" << int(QAccessible::Graphic) << "Picture of a dancing couple";
+    QTest::newRow("Calculate button") << "cmdCalculate" << int(QAccessible::Button) << "Calculate";
+    QTest::newRow("Dinner box") << "txtDinner" << int(QAccessible::EditableText) << "Cost of Dinner";
+  }
+  void accessibleRoles() {
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(QString, accessibleName);
+    QWidget* widget = name == "Form1" ? form_.get() : Control(form_.get(), name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(int(accessible->role()), role);
+    QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
   }
 
   void veryLongTextIsKept() {
