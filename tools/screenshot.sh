@@ -10,7 +10,7 @@ output=${2:-docs/screenshot.png}
 
 if [[ -z ${TOVRIN_SCREENSHOT_INNER:-} ]]; then
   export TOVRIN_SCREENSHOT_INNER=1
-  exec xvfb-run --auto-servernum --server-args="-screen 0 800x700x24" "$0" "$program" "$output"
+  exec tests/ui/private-x-server.sh "$0" "$program" "$output"
 fi
 
 LC_ALL=C.UTF-8 "$program" &
