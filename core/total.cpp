@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <locale>
 #include <stdexcept>
+#include <utility>
 
 #include "core/amount_reading.h"
 
@@ -103,10 +104,16 @@ SevenDigits RoundToSevenDigits(float x) {
   return rounded;
 }
 
-const std::string& UserDecimalSeparator() {
-  static const std::string separator = LookUpDecimalSeparator();
+// The program runs on one thread; the window sets this before any total is
+// written.
+std::string& DecimalSeparator() {
+  static std::string separator = LookUpDecimalSeparator();
   return separator;
 }
+
+const std::string& UserDecimalSeparator() { return DecimalSeparator(); }
+
+void SetUserDecimalSeparator(std::string separator) { DecimalSeparator() = std::move(separator); }
 
 std::string SingleToText(float x, std::string_view separator) {
   if (std::isnan(x)) return "NaN";

@@ -23,9 +23,12 @@
 //      a NaN of either sign and any payload.
 // It cannot fail.
 //
-// UserDecimalSeparator() is the decimal separator of the numeric locale named
-// by the environment (LC_ALL, else LC_NUMERIC, else LANG), as UTF-8, looked up
-// once per run; "." when that locale is unset, "C" or not installed.
+// UserDecimalSeparator() is the decimal separator of the user's regional
+// settings, as UTF-8: the one handed over with SetUserDecimalSeparator()
+// (the window does so at start, from the desktop's settings), or else that
+// of the numeric locale named by the environment (LC_ALL, else LC_NUMERIC,
+// else LANG), looked up once per run; "." when that locale is unset, "C" or
+// not installed.
 #pragma once
 
 #include <array>
@@ -50,6 +53,7 @@ struct SevenDigits {
 SevenDigits RoundToSevenDigits(float x);
 
 const std::string& UserDecimalSeparator();
+void SetUserDecimalSeparator(std::string separator);
 
 std::string SingleToText(float x, std::string_view separator = UserDecimalSeparator());
 

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "ui/identity.h"
+
 void SetApplicationIdentity() {
-  QGuiApplication::setApplicationName(QStringLiteral("Tovrin Cost Calculator"));
-  QGuiApplication::setApplicationVersion(QStringLiteral("1.00"));
-  // Ties the window to its desktop entry (icon and name in the shell).
+  // The name is also the window class on X11, which the desktop entry's
+  // StartupWMClass names; the desktop file name is the app id on Wayland.
+  QGuiApplication::setApplicationName(QStringLiteral(TOVRIN_APP_NAME));
+  QGuiApplication::setApplicationVersion(QStringLiteral(TOVRIN_VERSION_SHOWN));
   QGuiApplication::setDesktopFileName(QStringLiteral(TOVRIN_APP_ID));
 }
 

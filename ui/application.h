@@ -1,7 +1,7 @@
 // Who the program says it is, and how it starts.
 #pragma once
 
-// Name, version 1.00 and the desktop entry the program belongs to. Called
+// Name, version and the desktop entry the program belongs to. Called
 // once, right after the QApplication is made, by the program and by
 // anything that must start exactly like it.
 void SetApplicationIdentity();

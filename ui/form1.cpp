@@ -4,7 +4,9 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,9 +22,11 @@
 
 #include "core/commands.h"
 #include "core/overflow_error.h"
+#include "core/total.h"
 #include "ui/command_button.h"
 #include "ui/decorative_picture.h"
 #include "ui/entry_box.h"
+#include "ui/identity.h"
 #include "ui/total_label.h"
 
 namespace {
@@ -140,7 +144,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   Q_UNUSED(roles_installed);
 
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(tr("Tovrin Cost Calculator"));
+  setWindowTitle(QStringLiteral(TOVRIN_APP_NAME));
+  setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+  // The total is written with the decimal separator of the desktop's
+  // regional settings, which Qt knows on every platform.
+  tovrin::SetUserDecimalSeparator(QLocale().decimalPoint().toStdString());
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);

@@ -2,22 +2,25 @@
 # Builds the .deb from a finished build tree, checks its contents and
 # metadata with the distribution's own validators, unpacks it and starts the
 # unpacked program until its window shows, then closes it with Alt+X.
-#   check_package.sh BUILD_DIR   (on a display of its own: see tests/ui/private-x-server.sh)
+#   check_package.sh BUILD_DIR PACKAGE VERSION APP_ID
+# (on a display of its own: see tests/ui/private-x-server.sh). The names and
+# version come from the project's identity in CMake.
 set -euo pipefail
 build=$(cd "$1" && pwd)
+package=$2 version=$3 app_id=$4
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-app_id=org.tovrin.CostCalculator
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
   || { cat "$scratch/cpack.log"; fail "cpack"; }
-deb=$(ls "$scratch"/out/tovrin-cost-calculator_1.0.0_*.deb)
+deb=$(ls "$scratch"/out/"${package}_${version}"_*.deb)
 echo "built $(basename "$deb")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
-[[ $(field Package) == tovrin-cost-calculator ]] || fail "package name"
-[[ $(field Version) == 1.0.0 ]] || fail "version $(field Version)"
+[[ $(field Package) == "$package" ]] || fail "package name"
+[[ $(field Version) == "$version" ]] || fail "version $(field Version)"
+[[ $(field Recommends) == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland"
 [[ -n $(field Maintainer) ]] || fail "no maintainer"
 depends=$(field Depends)
 # The fonts are compiled in; the package needs no font package.
@@ -27,11 +30,11 @@ for lib in libqt6widgets6 libqt6svg6 libstdc++6 qt6-qpa-plugins; do
 done
 
 listing=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/tovrin-cost-calculator \
+for path in ./usr/bin/$package \
             ./usr/share/applications/$app_id.desktop \
             ./usr/share/metainfo/$app_id.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
-            ./usr/share/doc/tovrin-cost-calculator/copyright; do
+            ./usr/share/doc/$package/copyright; do
   grep -q " $path\$" <<<"$listing" || fail "missing $path"
 done
 # Directories 755, files 644 or 755 for the program, all owned by root.
@@ -51,11 +54,18 @@ echo "lintian: ${lint:-clean}"
 grep -qE "^[EW]: " <<<"$lint" && fail "lintian reported errors or warnings"
 
 # The unpacked program must start and show its window.
-"$scratch/root/usr/bin/tovrin-cost-calculator" &
+"$scratch/root/usr/bin/$package" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tovrin Cost Calculator$' | head -1) \
   || { kill $pid; fail "the window never appeared"; }
 echo "window $window is up"
+# A dock matches the running window to its desktop entry by the window's
+# class, and shows the icon the window carries.
+wm_class=$(xprop -id "$window" WM_CLASS)
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$scratch/root/usr/share/applications/$app_id.desktop")
+[[ -n $startup_class && $wm_class == *", \"$startup_class\"" ]] \
+  || fail "window class ($wm_class) does not match StartupWMClass ($startup_class)"
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (" || fail "the window carries no icon"
 xdotool windowfocus --sync "$window" key alt+x
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 if kill -0 $pid 2>/dev/null; then kill $pid; fail "Alt+X did not end the program"; fi
