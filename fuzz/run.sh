@@ -12,12 +12,11 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 target=${1:?usage: fuzz/run.sh read_amount|single_to_text|calculate MINUTES|merge}
 minutes=${2:-10}
 build=build-fuzz
-# The sanitizers and the coverage come from the CMake files; the build
-# type's own flags are replaced, so -O1 is what the compiler is given.
-CXX=clang++ cmake -S . -B "$build" -DTOVRIN_BUILD_FUZZERS=ON -DTOVRIN_BUILD_WINDOW=OFF \
-  -DTOVRIN_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS= \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-g -O1 -fno-omit-frame-pointer" >/dev/null
-cmake --build "$build" --target "${target}_fuzzer" --parallel "$(nproc)"
+# The "fuzz" preset: the sanitizers and the coverage come from the CMake
+# files, and the build type's own flags are replaced, so -O1 is what the
+# compiler is given.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target "${target}_fuzzer" --parallel "$(nproc)"
 fuzzer=$build/fuzz/${target}_fuzzer
 mkdir -p "$build/corpus/$target"
 

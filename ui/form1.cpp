@@ -351,9 +351,9 @@ void Form1::Report(const ErrorReport& report) {
 void Form1::ReturnFocus(QWidget* focus) {
   // Without a window manager nobody makes this window active again once
   // the box has gone: the input focus would stay on the root window, with no
-  // caret and nothing for a screen reader. So ask for it. Wayland hands the
-  // focus back to the parent surface itself and refuses (with a warning)
-  // any client's request to activate a window.
+  // caret and nothing for a screen reader. So ask for it. On Wayland the
+  // compositor alone decides which window is active; it hands the focus
+  // back to the parent surface itself.
   if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) activateWindow();
   if (focus != nullptr) focus->setFocus(Qt::OtherFocusReason);
 }

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "ui/form1.h"
 
@@ -102,16 +103,20 @@ inline void TypeInto(QWidget* form, const QString& box, const QString& text) {
 // Answers the next modal message box with Enter once it is up and has the
 // focus, as a person would, and keeps what it said. Create it before the
 // action that opens the box: the box runs its own event loop, in which the
-// answer comes.
+// answer comes. Where no window can get the focus (a headless Wayland
+// compositor has no keyboard), WhenShown answers once the box is shown.
 class MessageBoxAnswer : public QObject {
  public:
+  enum Wait { WhenFocused, WhenShown };
   QString objectName;
   QString said;  // title, then text
 
-  MessageBoxAnswer() {
-    QObject::connect(&poll_, &QTimer::timeout, this, [this] {
+  explicit MessageBoxAnswer(Wait wait = WhenFocused) {
+    QObject::connect(&poll_, &QTimer::timeout, this, [this, wait] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isActiveWindow()) return;
+      if (box == nullptr || !box->isVisible()) return;
+      if (wait == WhenFocused && !box->isActiveWindow()) return;
+      if (wait == WhenShown && !(box->windowHandle() && box->windowHandle()->isExposed())) return;
       poll_.stop();
       objectName = box->objectName();
       said = box->windowTitle() + QLatin1Char('\n') + box->text();
