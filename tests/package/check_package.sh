@@ -65,7 +65,9 @@ wm_class=$(xprop -id "$window" WM_CLASS)
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$scratch/root/usr/share/applications/$app_id.desktop")
 [[ -n $startup_class && $wm_class == *", \"$startup_class\"" ]] \
   || fail "window class ($wm_class) does not match StartupWMClass ($startup_class)"
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (" || fail "the window carries no icon"
+# (Read whole first: grep -q stopping early would break xprop's pipe.)
+icon=$(xprop -id "$window" _NET_WM_ICON)
+[[ $icon == *"Icon ("* ]] || fail "the window carries no icon"
 xdotool windowfocus --sync "$window" key alt+x
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 if kill -0 $pid 2>/dev/null; then kill $pid; fail "Alt+X did not end the program"; fi
