@@ -366,7 +366,17 @@ void Form1::SetText(tovrin::CostItem item, std::string_view text) {
   boxes_[tovrin::IndexOf(item)]->setText(Utf8(text));
 }
 
-void Form1::SetTotalCaption(std::string_view text) { total_->setText(Utf8(text)); }
+void Form1::SetTotalCaption(std::string_view text) {
+  const QString total = Utf8(text);
+  total_->setText(total);
+  // Calculate moves the focus to Reset, so a screen reader announces Reset;
+  // with the total as its description it reads "Reset push button, Total
+  // Cost 175.5" there, and the user hears the result without leaving the
+  // keyboard flow. A cleared total clears the description: nothing stale
+  // is read after Reset.
+  reset_->setAccessibleDescription(total.isEmpty() ? QString()
+                                                   : tr("Total Cost %1").arg(total));
+}
 
 void Form1::MoveFocus(tovrin::FocusTarget target) {
   // Wherever a command puts the focus, it shows: Qt would hide the cue after

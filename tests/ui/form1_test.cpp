@@ -480,6 +480,25 @@ class Form1Test : public QObject {
     QCOMPARE(accessible->text(QAccessible::Description), QString("Total Cost"));
   }
 
+  // After Calculate the focus is on Reset, which carries the total as its
+  // accessible description, so a screen reader announcing Reset speaks the
+  // total too (Orca: "Reset push button. Total Cost 175.5."). Reset clears
+  // it, so no stale total is read.
+  void screenReadersHearTheTotalOnReset() {
+    TypeInto(form_.get(), "txtTransportation", "25");
+    TypeInto(form_.get(), "txtClothing", "150.5");
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    QCOMPARE(Focused(), QString("cmdReset"));
+    QAccessibleInterface* reset =
+        QAccessible::queryAccessibleInterface(Control(form_.get(), "cmdReset"));
+    QVERIFY(reset);
+    QCOMPARE(reset->text(QAccessible::Name), QString("Reset"));
+    QCOMPARE(reset->text(QAccessible::Description), QString("Total Cost 175.5"));
+    Press(form_.get(), Qt::Key_Return);
+    QCOMPARE(Focused(), QString("txtTransportation"));
+    QCOMPARE(reset->text(QAccessible::Description), QString("Reset"));  // back to its tool tip
+  }
+
   void totalCanBeCopiedWithoutTakingTheFocus() {
     TypeInto(form_.get(), "txtTickets", "80");
     QVERIFY(PressOnServer(form_.get(), "alt+c"));
