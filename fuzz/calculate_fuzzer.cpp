@@ -41,7 +41,8 @@ Expected Reference(const std::array<std::string, kCostItemCount>& texts) {
   return {false, tovrin::reference::TotalText(*total, tovrin::UserDecimalSeparator())};
 }
 
-[[noreturn]] void Report(const std::array<std::string, kCostItemCount>& texts, const char* what) {
+[[noreturn]] void Report(const std::array<std::string, kCostItemCount>& texts,
+                         const char* what) {
   std::fprintf(stderr, "%s differs for the texts:\n", what);
   for (const std::string& text : texts) {
     std::fprintf(stderr, "  \"%.*s\"\n", static_cast<int>(text.size()), text.data());

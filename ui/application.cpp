@@ -50,15 +50,17 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
   const std::string display = Variable("DISPLAY");
   const std::string wayland = Variable("WAYLAND_DISPLAY");
   if (display.empty() && wayland.empty()) {
-    std::fprintf(stderr,
-                 "%s: cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY "
-                 "is set)\n",
-                 program_name);
+    std::fprintf(
+        stderr,
+        "%s: cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY "
+        "is set)\n",
+        program_name);
   } else {
-    std::fprintf(stderr, "%s: cannot open its window: could not connect to the display (%s%s%s)\n",
-                 program_name, display.empty() ? "" : ("DISPLAY=" + display).c_str(),
-                 !display.empty() && !wayland.empty() ? ", " : "",
-                 wayland.empty() ? "" : ("WAYLAND_DISPLAY=" + wayland).c_str());
+    std::fprintf(
+        stderr, "%s: cannot open its window: could not connect to the display (%s%s%s)\n",
+        program_name, display.empty() ? "" : ("DISPLAY=" + display).c_str(),
+        !display.empty() && !wayland.empty() ? ", " : "",
+        wayland.empty() ? "" : ("WAYLAND_DISPLAY=" + wayland).c_str());
   }
   std::fflush(stderr);
   std::_Exit(1);

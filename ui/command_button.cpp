@@ -14,16 +14,18 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
   const QKeySequence access = QKeySequence::mnemonic(caption);
   if (!access.isEmpty()) {
     const QKeyCombination alt = access[0];
-    auto* shifted = new QShortcut(
-        QKeySequence(QKeyCombination(alt.keyboardModifiers() | Qt::ShiftModifier, alt.key())),
-        this);
+    auto* shifted =
+        new QShortcut(QKeySequence(QKeyCombination(
+                          alt.keyboardModifiers() | Qt::ShiftModifier, alt.key())),
+                      this);
     connect(shifted, &QShortcut::activated, this, &QAbstractButton::click);
   }
 }
 
 bool CommandButton::event(QEvent* event) {
   // Shortcut events reach a button only for its own access key.
-  if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+  if (event->type() == QEvent::Shortcut &&
+      !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
     click();
     return true;
   }

@@ -4,12 +4,12 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLocale>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -41,6 +41,7 @@ QRect FromTwips(QRect twips) {
 }
 
 // The window's controls, one row each, in tab order; places in twips.
+// clang-format off
 struct ButtonRow {
   const char* name;
   const char* caption;
@@ -53,15 +54,16 @@ constexpr ButtonRow kButtons[] = {
     {"cmdExit", QT_TRANSLATE_NOOP("Form1", "E&xit"), QT_TRANSLATE_NOOP("Form1", "Exit"), {4680, 3600, 1215, 495}},
 };
 
-// One row per cost item, in CostItem order: its caption label and its box.
-struct ItemRow {
+// A caption label and the control it names.
+struct CaptionedRow {
   const char* label;
   const char* caption;
   QRect label_twips;
-  const char* box;
-  QRect box_twips;
+  const char* control;
+  QRect control_twips;
 };
-constexpr ItemRow kItems[tovrin::kCostItemCount] = {
+// One row per cost item, in CostItem order: its caption label and its box.
+constexpr CaptionedRow kItems[tovrin::kCostItemCount] = {
     {"Label1", QT_TRANSLATE_NOOP("Form1", "Cost of Transportation"), {120, 0, 1905, 240}, "txtTransportation", {240, 360, 1215, 495}},
     {"Label2", QT_TRANSLATE_NOOP("Form1", "Cost of Clothing"), {4680, 0, 1365, 240}, "txtClothing", {4680, 360, 1215, 495}},
     {"Label3", QT_TRANSLATE_NOOP("Form1", "Cost of Tickets"), {9120, 0, 1245, 240}, "txtTickets", {9120, 360, 1215, 495}},
@@ -69,15 +71,8 @@ constexpr ItemRow kItems[tovrin::kCostItemCount] = {
     {"Label5", QT_TRANSLATE_NOOP("Form1", "Cost of Dinner"), {4680, 1200, 1215, 240}, "txtDinner", {4680, 1560, 1215, 495}},
 };
 
-// The total: its caption label, then the value label.
-struct TotalRow {
-  const char* label;
-  const char* caption;
-  QRect label_twips;
-  const char* value;
-  QRect value_twips;
-};
-constexpr TotalRow kTotal = {"Label6", QT_TRANSLATE_NOOP("Form1", "Total Cost"), {9360, 1200, 960, 240}, "lblTotalCost", {9240, 1560, 1215, 495}};
+// The total: its caption label and the value label.
+constexpr CaptionedRow kTotal = {"Label6", QT_TRANSLATE_NOOP("Form1", "Total Cost"), {9360, 1200, 960, 240}, "lblTotalCost", {9240, 1560, 1215, 495}};
 
 struct PictureRow {
   const char* name;
@@ -86,6 +81,7 @@ struct PictureRow {
 constexpr PictureRow kPicture = {"Picture1", {4080, 5040, 2325, 2865}};
 
 constexpr QRect kClientArea = {0, 0, 10560, 9015};
+// clang-format on
 
 // The narrow face compiled into the program, PT Sans Narrow: its captions
 // come out a little narrower than designed, so "Cost of Tickets" and "Total
@@ -93,7 +89,8 @@ constexpr QRect kClientArea = {0, 0, 10560, 9015};
 // ("-1.234568E+07") inside its label, whatever fonts the machine has.
 const QString& NarrowFamily() {
   static const QString family = [] {
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/PTN57F.ttf"));
+    const int id =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/PTN57F.ttf"));
     return QFontDatabase::applicationFontFamilies(id).value(0);
   }();
   return family;
@@ -130,7 +127,8 @@ QString Utf8(std::string_view text) {
 QAccessibleInterface* AccessibleRole(const QString& class_name, QObject* object) {
   if (!object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  if (class_name == QLatin1String("Form1")) return new QAccessibleWidget(widget, QAccessible::Window);
+  if (class_name == QLatin1String("Form1"))
+    return new QAccessibleWidget(widget, QAccessible::Window);
   if (class_name == QLatin1String("DecorativePicture")) {
     return new QAccessibleWidget(widget, QAccessible::Graphic);
   }
@@ -169,22 +167,25 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
   std::array<QLabel*, tovrin::kCostItemCount> captions{};
   for (std::size_t i = 0; i < captions.size(); ++i) {
-    captions[i] = AddCaptionLabel(kItems[i].label, tr(kItems[i].caption), kItems[i].label_twips);
+    captions[i] =
+        AddCaptionLabel(kItems[i].label, tr(kItems[i].caption), kItems[i].label_twips);
   }
-  auto* total_caption = AddCaptionLabel(kTotal.label, tr(kTotal.caption), kTotal.label_twips);
-  total_ = AddTotalLabel(kTotal.value, tr(kTotal.caption), kTotal.value_twips);
+  auto* total_caption =
+      AddCaptionLabel(kTotal.label, tr(kTotal.caption), kTotal.label_twips);
+  total_ = AddTotalLabel(kTotal.control, tr(kTotal.caption), kTotal.control_twips);
   total_caption->setBuddy(total_);
 
   for (const tovrin::CostItem item : tovrin::kCostItems) {
     const std::size_t i = tovrin::IndexOf(item);
-    boxes_[i] = AddEntryBox(kItems[i].box, captions[i], kItems[i].box_twips);
+    boxes_[i] = AddEntryBox(kItems[i].control, captions[i], kItems[i].control_twips);
     tab_chain.push_back(boxes_[i]);
   }
 
   tab_chain.push_back(AddPicture(kPicture.name, kPicture.twips));
 
   // The chain Tab follows, made explicit rather than left to creation order.
-  for (std::size_t i = 1; i < tab_chain.size(); ++i) setTabOrder(tab_chain[i - 1], tab_chain[i]);
+  for (std::size_t i = 1; i < tab_chain.size(); ++i)
+    setTabOrder(tab_chain[i - 1], tab_chain[i]);
 
   connect(calculate, &QPushButton::clicked, this, [this] { Run(tovrin::Calculate); });
   connect(reset, &QPushButton::clicked, this, [this] { Run(tovrin::Reset); });
@@ -208,8 +209,8 @@ void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-QPushButton* Form1::AddButton(const char* name, const QString& caption, const QString& tip,
-                              QRect twips) {
+QPushButton* Form1::AddButton(const char* name, const QString& caption,
+                              const QString& tip, QRect twips) {
   auto* button = new CommandButton(caption, this);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(FromTwips(twips));
@@ -306,7 +307,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   // Ctrl+C in a box with nothing selected copies the total's selection when
   // that is the user's latest. A box claims Ctrl+C in the shortcut-override
   // stage, so it is claimed here first, and the key press then copied.
-  const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+  const bool key =
+      event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
   if (key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box != nullptr && !box->hasSelectedText() && total_->HoldsLatestSelection()) {
@@ -344,7 +346,8 @@ void Form1::Run(void (*command)(tovrin::CostForm&)) {
 void Form1::Report(const ErrorReport& report) {
   QMessageBox box(QMessageBox::Warning, report.title, report.text, QMessageBox::Ok, this);
   box.setObjectName(QString::fromLatin1(report.name));
-  box.setInformativeText(tr("Nothing has been changed. Correct the amount and try again."));
+  box.setInformativeText(
+      tr("Nothing has been changed. Correct the amount and try again."));
   box.exec();
 }
 
@@ -354,7 +357,8 @@ void Form1::ReturnFocus(QWidget* focus) {
   // caret and nothing for a screen reader. So ask for it. On Wayland the
   // compositor alone decides which window is active; it hands the focus
   // back to the parent surface itself.
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) activateWindow();
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    activateWindow();
   if (focus != nullptr) focus->setFocus(Qt::OtherFocusReason);
 }
 

@@ -11,7 +11,9 @@ TotalLabel::TotalLabel(QWidget* parent) : QLabel(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-bool TotalLabel::HoldsLatestSelection() const { return latest_selection_ && hasSelectedText(); }
+bool TotalLabel::HoldsLatestSelection() const {
+  return latest_selection_ && hasSelectedText();
+}
 
 void TotalLabel::SelectionMadeElsewhere() { latest_selection_ = false; }
 

@@ -22,10 +22,12 @@ class UserLocale : public testing::Test {
  protected:
   void SetUp() override {
     const char* expected = std::getenv("TOVRIN_EXPECTED_SEPARATOR");
-    ASSERT_NE(expected, nullptr) << "run through CTest, which names the expected separator";
+    ASSERT_NE(expected, nullptr)
+        << "run through CTest, which names the expected separator";
     separator_ = expected;
     const char* name = std::setlocale(LC_ALL, "");
-    ASSERT_NE(name, nullptr) << "the locale is not installed; the set-up script generates it";
+    ASSERT_NE(name, nullptr)
+        << "the locale is not installed; the set-up script generates it";
   }
   void TearDown() override { std::setlocale(LC_ALL, "C"); }
 
@@ -35,7 +37,9 @@ class UserLocale : public testing::Test {
 TEST_F(UserLocale, ReadsOnlyThePeriodAsDecimalMark) {
   EXPECT_EQ(ReadAmount("12.5"), 12.5);
   EXPECT_EQ(ReadAmount("12,50"), 12.0);
-  EXPECT_EQ(ReadAmount("12\xD9\xAB" "50"), 12.0);  // U+066B ARABIC DECIMAL SEPARATOR
+  EXPECT_EQ(ReadAmount("12\xD9\xAB"
+                       "50"),
+            12.0);  // U+066B ARABIC DECIMAL SEPARATOR
   EXPECT_EQ(ReadAmount("2.5e2"), 250.0);
 }
 

@@ -11,9 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -29,7 +29,9 @@ T* Control(QWidget* form, const QString& name) {
 
 // Whether the test's private X server runs a window manager (set by
 // private-x-server.sh --window-manager).
-inline bool HasWindowManager() { return !qEnvironmentVariableIsEmpty("TOVRIN_WINDOW_MANAGER"); }
+inline bool HasWindowManager() {
+  return !qEnvironmentVariableIsEmpty("TOVRIN_WINDOW_MANAGER");
+}
 
 // Shows the window and waits until the platform reports it active, as it
 // is for a person who has just started the program.
@@ -38,8 +40,9 @@ inline bool ShowAndActivate(QWidget* form) {
   form->activateWindow();
   if (QTest::qWaitForWindowActive(form)) return true;
   qWarning("the window did not become active (active window: %s)",
-           QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName())
-                                        : "none");
+           QApplication::activeWindow()
+               ? qPrintable(QApplication::activeWindow()->objectName())
+               : "none");
   return false;
 }
 
@@ -55,7 +58,8 @@ inline QString FocusedIn(QWidget* form) {
 // A key pressed and released through Qt's platform input: through the
 // window, to the focused control, with shortcuts taking their share first.
 // A key from the keypad carries Qt::KeypadModifier, as X delivers it.
-inline void Press(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+inline void Press(QWidget* form, Qt::Key key,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(form->windowHandle(), key, modifiers);
 }
 
@@ -68,7 +72,8 @@ class KeyReleaseWatch : public QObject {
  public:
   bool seen = false;
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+    if (event->type() == QEvent::KeyRelease &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
       seen = true;
     return false;
   }
@@ -82,11 +87,14 @@ inline bool PressOnServer(QWidget* form, const char* chord) {
   KeyReleaseWatch watch;
   qApp->installEventFilter(&watch);
   QProcess xdotool;
-  xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(chord)});
-  const bool sent = xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit &&
+  xdotool.start(QStringLiteral("xdotool"),
+                {QStringLiteral("key"), QString::fromLatin1(chord)});
+  const bool sent = xdotool.waitForFinished(10000) &&
+                    xdotool.exitStatus() == QProcess::NormalExit &&
                     xdotool.exitCode() == 0;
   if (!sent) {
-    qWarning("xdotool key %s failed: %s", chord, xdotool.readAllStandardError().constData());
+    qWarning("xdotool key %s failed: %s", chord,
+             xdotool.readAllStandardError().constData());
   }
   const bool arrived = sent && QTest::qWaitFor([&] { return watch.seen; }, 10000);
   qApp->removeEventFilter(&watch);
@@ -116,7 +124,8 @@ class MessageBoxAnswer : public QObject {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr || !box->isVisible()) return;
       if (wait == WhenFocused && !box->isActiveWindow()) return;
-      if (wait == WhenShown && !(box->windowHandle() && box->windowHandle()->isExposed())) return;
+      if (wait == WhenShown && !(box->windowHandle() && box->windowHandle()->isExposed()))
+        return;
       poll_.stop();
       objectName = box->objectName();
       said = box->windowTitle() + QLatin1Char('\n') + box->text();

@@ -12,7 +12,8 @@ class Form1LocaleTest : public QObject {
  private slots:
   void totalUsesTheRegionalSeparator() {
     const QString separator = qEnvironmentVariable("TOVRIN_EXPECTED_SEPARATOR");
-    QVERIFY2(!separator.isEmpty(), "run through CTest, which names the expected separator");
+    QVERIFY2(!separator.isEmpty(),
+             "run through CTest, which names the expected separator");
     auto form = std::make_unique<Form1>();
     QVERIFY(ShowAndActivate(form.get()));
     TypeInto(form.get(), "txtTransportation", "10.25");

@@ -61,7 +61,9 @@ class Form1WaylandTest : public QObject {
       if (shot.isNull()) return false;
       black = CountPixels(shot, [](QColor c) { return c == Qt::black; });
       // Red text on black, anti-aliased: any clearly red pixel.
-      red = CountPixels(shot, [](QColor c) { return c.red() > 150 && c.green() < 40 && c.blue() < 40; });
+      red = CountPixels(shot, [](QColor c) {
+        return c.red() > 150 && c.green() < 40 && c.blue() < 40;
+      });
       grey = CountPixels(shot, [](QColor c) { return c == QColor(192, 192, 192); });
       pink = CountPixels(shot, [](QColor c) {
         return c == QColor(0xE7, 0x5C, 0x9A) || c == QColor(0xF3, 0x8D, 0xBB) ||
@@ -73,12 +75,18 @@ class Form1WaylandTest : public QObject {
       if (!qEnvironmentVariableIsEmpty("TOVRIN_KEEP_SCREENSHOT")) {
         shot.save(qEnvironmentVariable("TOVRIN_KEEP_SCREENSHOT"));
       }
-      return black > 704 * 601 / 2 && red > 300 && grey > 2000 && pink > 500 && blond > 100;
+      return black > 704 * 601 / 2 && red > 300 && grey > 2000 && pink > 500 &&
+             blond > 100;
     };
     const bool shown = QTest::qWaitFor(shows_the_window, 20000);
-    QVERIFY2(shown, qPrintable(QString("black %1 (the ground), red %2 (the captions), grey %3 "
-                                       "(the total), pink %4 (the gown), blond %5 (the hair)")
-                                   .arg(black).arg(red).arg(grey).arg(pink).arg(blond)));
+    QVERIFY2(shown,
+             qPrintable(QString("black %1 (the ground), red %2 (the captions), grey %3 "
+                                "(the total), pink %4 (the gown), blond %5 (the hair)")
+                            .arg(black)
+                            .arg(red)
+                            .arg(grey)
+                            .arg(pink)
+                            .arg(blond)));
   }
 
   void overflowIsReportedAndTheWindowCarriesOn() {
@@ -92,7 +100,8 @@ class Form1WaylandTest : public QObject {
     MessageBoxAnswer answer(MessageBoxAnswer::WhenShown);
     Press(&form, Qt::Key_Space);
     QTRY_VERIFY(!answer.said.isEmpty());
-    QVERIFY2(answer.said.contains("overflow", Qt::CaseInsensitive), qPrintable(answer.said));
+    QVERIFY2(answer.said.contains("overflow", Qt::CaseInsensitive),
+             qPrintable(answer.said));
     QVERIFY(form.isVisible());
     QCOMPARE(Control<QLineEdit>(&form, "txtTickets")->text(), QString("1e39"));
     QCOMPARE(Control<QLabel>(&form, "lblTotalCost")->text(), QString());
