@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -104,16 +105,25 @@ SevenDigits RoundToSevenDigits(float x) {
   return rounded;
 }
 
-// The program runs on one thread; the window sets this before any total is
-// written.
-std::string& DecimalSeparator() {
-  static std::string separator = LookUpDecimalSeparator();
+// The separator the window handed over, if it did. The program runs on one
+// thread; the window sets it before any total is written, so the
+// environment's locale is then never looked up at all.
+namespace {
+std::optional<std::string>& HandedOverSeparator() {
+  static std::optional<std::string> separator;
   return separator;
 }
+}  // namespace
 
-const std::string& UserDecimalSeparator() { return DecimalSeparator(); }
+const std::string& UserDecimalSeparator() {
+  if (const auto& handed_over = HandedOverSeparator()) return *handed_over;
+  static const std::string looked_up = LookUpDecimalSeparator();
+  return looked_up;
+}
 
-void SetUserDecimalSeparator(std::string separator) { DecimalSeparator() = std::move(separator); }
+void SetUserDecimalSeparator(std::string separator) {
+  HandedOverSeparator() = std::move(separator);
+}
 
 std::string SingleToText(float x, std::string_view separator) {
   if (std::isnan(x)) return "NaN";
