@@ -8,6 +8,8 @@
 #include <QLineEdit>
 
 class EntryBox : public QLineEdit {
+  Q_OBJECT
+
  public:
   explicit EntryBox(QWidget* parent);
 

@@ -23,6 +23,7 @@
 #include "core/commands.h"
 #include "core/overflow_error.h"
 #include "core/total.h"
+#include "ui/accessible_entry_box.h"
 #include "ui/command_button.h"
 #include "ui/decorative_picture.h"
 #include "ui/entry_box.h"
@@ -123,7 +124,8 @@ QString Utf8(std::string_view text) {
 
 // Screen readers are told what the window and the picture are: a frame
 // named by its title and an image, not the "filler" Qt reports for a plain
-// widget.
+// widget. The entry boxes answer through an interface of their own, which
+// keeps faults of Qt's line-edit interface away from the user.
 QAccessibleInterface* AccessibleRole(const QString& class_name, QObject* object) {
   if (!object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
@@ -132,6 +134,8 @@ QAccessibleInterface* AccessibleRole(const QString& class_name, QObject* object)
   if (class_name == QLatin1String("DecorativePicture")) {
     return new QAccessibleWidget(widget, QAccessible::Graphic);
   }
+  if (class_name == QLatin1String("EntryBox"))
+    return new AccessibleEntryBox(static_cast<EntryBox*>(widget));
   return nullptr;
 }
 
