@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""The calculator as a blind user meets it: Orca, the GNOME screen reader,
+listens while the keyboard works the window, and the test checks what Orca
+says at each step.
+
+    orca_test.py PROGRAM
+
+Runs on the display and session bus it is given (private-x-server.sh and
+dbus-run-session around it). Every step waits for Orca's own utterances, not
+for a fixed time. Where Orca cannot start, the test fails and says why.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_session import Orca, OrcaError  # noqa: E402
+
+# Generous: Orca and the program share two busy cores with other tests.
+STEP_TIMEOUT = 60
+START_TIMEOUT = 120
+
+OVERFLOW = ("Overflow: an amount or the total is too large to calculate. "
+            "Nothing has been changed. Correct the amount and try again.")
+
+
+class Failure(Exception):
+    pass
+
+
+class Session:
+    def __init__(self, orca, program):
+        self.orca = orca
+        self.program = program
+        self.mark = 0  # utterances before this one belong to earlier steps
+
+    def press(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "50", *keys], check=True)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
+
+    def expect(self, step, *utterances):
+        """Waits until Orca has said UTTERANCES, in this order, each one whole;
+        other utterances (the keys it echoes) may come between them."""
+        for utterance in utterances:
+            found = self.orca.wait_for_utterance(lambda said: said == utterance, self.mark,
+                                                 STEP_TIMEOUT)
+            if found is None:
+                said = self.orca.said_since(self.mark)
+                state = "running" if self.program.poll() is None else "ended"
+                raise Failure(f"{step}: Orca did not say {utterance!r} within {STEP_TIMEOUT} s.\n"
+                              f"  It said: {said!r}\n  The program has {state}.\n"
+                              f"  Orca's last lines:\n{self.orca.tail()}")
+            self.mark = found + 1
+        print(f"PASS: {step}: {list(utterances)!r}", flush=True)
+
+
+def run(orca, program_path):
+    orca.start(START_TIMEOUT)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([program_path], env=env)
+    try:
+        session = Session(orca, program)
+        session.expect("start", "Tovrin Cost Calculator frame.", "Calculate push button.")
+
+        # Every control by name, once round the window.
+        for name in ["Reset push button.", "Exit push button.",
+                     "Cost of Transportation text.", "Cost of Clothing text.",
+                     "Cost of Tickets text.", "Cost of Flowers text.", "Cost of Dinner text.",
+                     "Picture of a dancing couple image.", "Calculate push button."]:
+            session.press("Tab")
+            session.expect("Tab", name)
+
+        # Two amounts; Shift+Tab back reads the first one whole.
+        for name in ["Reset push button.", "Exit push button.", "Cost of Transportation text."]:
+            session.press("Tab")
+            session.expect("Tab", name)
+        session.type("100")
+        session.press("Tab")
+        session.expect("Tab to the second box", "Cost of Clothing text.")
+        session.type("75.5")
+        session.press("shift+Tab")
+        session.expect("Shift+Tab back", "Cost of Transportation text.", "100 selected.")
+        # Ctrl+Right asks for the word at the end of the amount, which once
+        # froze the window; Orca's next answer shows it did not.
+        session.press("End", "ctrl+Left", "ctrl+Right")
+        session.press("Tab")
+        session.expect("Tab after word moves", "Cost of Clothing text.", "75.5 selected.")
+
+        # The total, heard at Reset, where Calculate leaves the focus.
+        session.press("alt+c")
+        session.expect("Alt+C", "Reset push button.", "Total Cost 175.5.")
+
+        # Enter on Reset clears the window; the old total is not heard again.
+        reset_mark = session.mark
+        session.press("Return")
+        session.press("Tab")
+        session.expect("Tab after Reset", "Cost of Clothing text.")
+
+        # An overflow: the alert in full, then the amount as typed, whole.
+        session.type("1e39")
+        session.press("alt+c")
+        session.expect("Alt+C with 1e39", "alert Overflow.", OVERFLOW, "OK push button.")
+        session.press("Return")
+        session.expect("the alert answered", "Cost of Clothing text.", "1e39.")
+
+        stale = [said for said in orca.said_since(reset_mark) if "Total Cost" in said]
+        if stale:
+            raise Failure(f"after Reset Orca still spoke of the total: {stale!r}")
+
+        # Alt+X ends the program, cleanly, with Orca still attached.
+        if program.poll() is not None:
+            raise Failure(f"the program ended by itself, status {program.returncode}")
+        session.press("alt+x")
+        try:
+            status = program.wait(STEP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"Alt+X did not end the program within {STEP_TIMEOUT} s") from None
+        if status != 0:
+            raise Failure(f"after Alt+X the program ended with status {status}")
+        print("PASS: Alt+X ends the program with status 0", flush=True)
+    finally:
+        if program.poll() is None:
+            program.terminate()
+        program.wait(30)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    log = os.path.join(tempfile.gettempdir(), f"orca-test-{os.getpid()}.log")
+    orca = Orca(log)
+    try:
+        run(orca, sys.argv[1])
+    except (OrcaError, Failure, subprocess.SubprocessError, OSError) as error:
+        print(f"FAIL: {error}", file=sys.stderr)
+        print(f"Orca's whole debug log: {log}", file=sys.stderr)
+        return 1
+    finally:
+        orca.stop()
+    os.unlink(log)
+    print("PASS: Orca heard every control, the total and the overflow alert")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
