@@ -73,6 +73,7 @@ void AccessibleEntryBox::setCursorPosition(int position) {
 }
 
 QString AccessibleEntryBox::text(int start, int end) const {
+  if (start > end) return {};
   return box()->text().mid(start, end - start);
 }
 
