@@ -138,7 +138,8 @@ def main():
         run(orca, sys.argv[1])
     except (OrcaError, Failure, subprocess.SubprocessError, OSError) as error:
         print(f"FAIL: {error}", file=sys.stderr)
-        print(f"Orca's whole debug log: {log}", file=sys.stderr)
+        if os.path.exists(log):
+            print(f"Orca's whole debug log: {log}", file=sys.stderr)
         return 1
     finally:
         orca.stop()
