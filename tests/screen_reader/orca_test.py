@@ -45,14 +45,15 @@ class Session:
     def expect(self, step, *utterances):
         """Waits until Orca has said UTTERANCES, in this order, each one whole;
         other utterances (the keys it echoes) may come between them."""
+        step_start = self.mark
         for utterance in utterances:
             found = self.orca.wait_for_utterance(lambda said: said == utterance, self.mark,
                                                  STEP_TIMEOUT)
             if found is None:
-                said = self.orca.said_since(self.mark)
-                state = "running" if self.program.poll() is None else "ended"
+                said = self.orca.said_since(step_start)
+                state = "is still running" if self.program.poll() is None else "has ended"
                 raise Failure(f"{step}: Orca did not say {utterance!r} within {STEP_TIMEOUT} s.\n"
-                              f"  It said: {said!r}\n  The program has {state}.\n"
+                              f"  In this step it said: {said!r}\n  The program {state}.\n"
                               f"  Orca's last lines:\n{self.orca.tail()}")
             self.mark = found + 1
         print(f"PASS: {step}: {list(utterances)!r}", flush=True)
