@@ -4,9 +4,10 @@
 
 #include "ui/application.h"
 #include "ui/form1.h"
+#include "ui/identity.h"
 
 int main(int argc, char* argv[]) {
-  StartupGuard guard("tovrin-cost-calculator");
+  StartupGuard guard(TOVRIN_EXECUTABLE);
   QApplication app(argc, argv);
   guard.Started();
   SetApplicationIdentity();

@@ -131,9 +131,8 @@ QAccessibleInterface* AccessibleRole(const QString& class_name, QObject* object)
   auto* widget = static_cast<QWidget*>(object);
   if (class_name == QLatin1String("Form1"))
     return new QAccessibleWidget(widget, QAccessible::Window);
-  if (class_name == QLatin1String("DecorativePicture")) {
+  if (class_name == QLatin1String("DecorativePicture"))
     return new QAccessibleWidget(widget, QAccessible::Graphic);
-  }
   if (class_name == QLatin1String("EntryBox"))
     return new AccessibleEntryBox(static_cast<EntryBox*>(widget));
   return nullptr;

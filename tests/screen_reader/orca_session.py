@@ -127,10 +127,6 @@ class Orca:
 
     # Utterances are numbered from the start, so a step can look at what was
     # said after a given point.
-    def said_count(self):
-        with self._changed:
-            return len(self._utterances)
-
     def said_since(self, start):
         with self._changed:
             return list(self._utterances[start:])
@@ -138,17 +134,17 @@ class Orca:
     def wait_for_line(self, text, timeout):
         return self._wait(lambda: any(text in line for line in self._lines), timeout)
 
-    def wait_for_utterance(self, predicate, start, timeout):
-        """The index of the first utterance from START on that PREDICATE
-        accepts, or None when none came within TIMEOUT seconds."""
+    def wait_for_utterance(self, utterance, start, timeout):
+        """The index of the first utterance from START on that is UTTERANCE,
+        whole, or None when none came within TIMEOUT seconds."""
         found = []
 
         def check():
-            for index in range(start, len(self._utterances)):
-                if predicate(self._utterances[index]):
-                    found.append(index)
-                    return True
-            return False
+            try:
+                found.append(self._utterances.index(utterance, start))
+                return True
+            except ValueError:
+                return False
 
         return found[0] if self._wait(check, timeout) else None
 

@@ -47,8 +47,7 @@ class Session:
         other utterances (the keys it echoes) may come between them."""
         step_start = self.mark
         for utterance in utterances:
-            found = self.orca.wait_for_utterance(lambda said: said == utterance, self.mark,
-                                                 STEP_TIMEOUT)
+            found = self.orca.wait_for_utterance(utterance, self.mark, STEP_TIMEOUT)
             if found is None:
                 said = self.orca.said_since(step_start)
                 state = "is still running" if self.program.poll() is None else "has ended"
