@@ -131,8 +131,13 @@ class Orca:
         with self._changed:
             return list(self._utterances[start:])
 
-    def wait_for_line(self, text, timeout):
-        return self._wait(lambda: any(text in line for line in self._lines), timeout)
+    def line_count(self):
+        with self._changed:
+            return len(self._lines)
+
+    def wait_for_line(self, text, timeout, start=0):
+        """Whether a line from START on holds TEXT within TIMEOUT seconds."""
+        return self._wait(lambda: any(text in line for line in self._lines[start:]), timeout)
 
     def wait_for_utterance(self, utterance, start, timeout):
         """The index of the first utterance from START on that is UTTERANCE,

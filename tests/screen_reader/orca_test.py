@@ -57,6 +57,17 @@ class Session:
             self.mark = found + 1
         print(f"PASS: {step}: {list(utterances)!r}", flush=True)
 
+    def press_and_await_focus(self, step, key, name):
+        """Presses KEY and waits until Orca has taken in the focus event from
+        the control NAME, whether it speaks or not."""
+        start = self.orca.line_count()
+        self.press(key)
+        line = f"Dequeued object:state-changed:focused [text | {name}] (1,"
+        if not self.orca.wait_for_line(line, STEP_TIMEOUT, start):
+            raise Failure(f"{step}: Orca saw no focus event from {name!r} within "
+                          f"{STEP_TIMEOUT} s.\n  Orca's last lines:\n{self.orca.tail()}")
+        print(f"PASS: {step}: the focus is in {name!r}", flush=True)
+
 
 def run(orca, program_path):
     orca.start(START_TIMEOUT)
@@ -95,8 +106,12 @@ def run(orca, program_path):
         session.expect("Alt+C", "Reset push button.", "Total Cost 175.5.")
 
         # Enter on Reset clears the window; the old total is not heard again.
+        # Orca takes the move into Transportation in silence: clearing the
+        # box reported a caret move there before the focus arrived, and Orca
+        # handles it once the box has the focus. The next key waits until
+        # Orca is done with Reset, or a box's clearing can swallow its name.
         reset_mark = session.mark
-        session.press("Return")
+        session.press_and_await_focus("Enter on Reset", "Return", "Cost of Transportation")
         session.press("Tab")
         session.expect("Tab after Reset", "Cost of Clothing text.")
 
