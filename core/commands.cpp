@@ -15,7 +15,7 @@ void Calculate(CostForm& form) {
     amounts[IndexOf(item)] = NarrowToSingle(ReadAmount(form.GetText(item)));
   }
   const float total = TotalOf(amounts);
-  form.SetTotalCaption(SingleToText(total));
+  form.SetTotalCaption(SingleToText(total, form.DecimalSeparator()));
   form.MoveFocus(FocusTarget::cmdReset);
 }
 

@@ -3,7 +3,7 @@
 //
 // Calculate: reads the five boxes in CostItem order, each with ReadAmount
 //   and NarrowToSingle, adds them with TotalOf, shows SingleToText of the
-//   total as the caption, and moves the focus to cmdReset so that a following
+//   total, with the form's decimal separator, as the caption, and moves the focus to cmdReset so that a following
 //   Enter or Space clears the window. The boxes are never rewritten. An
 //   OverflowError stops it where it arises: no later box is read, the caption
 //   and the focus stay as they were, and the error leaves the command.

@@ -23,6 +23,10 @@ class CostForm {
   virtual void SetText(CostItem item, std::string_view text) = 0;
   virtual void SetTotalCaption(std::string_view text) = 0;
   virtual void MoveFocus(FocusTarget target) = 0;
+  // The decimal separator of the user's regional settings, UTF-8, in which
+  // the total is written. The window knows the desktop's settings; the core
+  // never looks them up, so it holds no state and reads no environment.
+  virtual std::string DecimalSeparator() const = 0;
   // Ends the program; the commands do nothing after it, should it return.
   virtual void EndProgram() = 0;
 };

@@ -2,11 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <locale>
-#include <optional>
-#include <stdexcept>
-#include <utility>
 
 #include "core/amount_reading.h"
 
@@ -34,53 +31,14 @@ bool IsTieRoundedDown(double magnitude, std::uint32_t digits, int exponent) {
   return magnitude * kPowersOfTen[-scale] == tie;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
+// A nonzero magnitude rounded to seven significant digits:
+// digits * 10^(exponent - 6), with 1000000 <= digits <= 9999999.
+struct SevenDigits {
+  std::uint32_t digits;
+  int exponent;
+};
 
-// The numeric locale's name as the C library resolves it.
-std::string NumericLocaleName() {
-  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return "C";
-}
-
-std::string LookUpDecimalSeparator() {
-  try {
-    const std::locale numeric(NumericLocaleName());
-    const wchar_t point = std::use_facet<std::numpunct<wchar_t>>(numeric).decimal_point();
-    std::string separator;
-    AppendUtf8(separator, static_cast<char32_t>(point));
-    return separator;
-  } catch (const std::runtime_error&) {
-    return ".";  // The locale is not installed here.
-  }
-}
-
-}  // namespace
-
-float TotalOf(const std::array<float, kCostItemCount>& amounts) {
-  double sum = amounts[0];
-  for (std::size_t i = 1; i < amounts.size(); ++i) sum += amounts[i];
-  return NarrowToSingle(sum);
-}
-
+// Step 2 of SingleToText, for a finite nonzero x (its sign is ignored).
 SevenDigits RoundToSevenDigits(float x) {
   // 1. Seven significant digits from the exact value, exact ties to even:
   //    "d.dddddde+XX". The float widens to double exactly.
@@ -105,24 +63,12 @@ SevenDigits RoundToSevenDigits(float x) {
   return rounded;
 }
 
-// The separator the window handed over, if it did. The program runs on one
-// thread; the window sets it before any total is written, so the
-// environment's locale is then never looked up at all.
-namespace {
-std::optional<std::string>& HandedOverSeparator() {
-  static std::optional<std::string> separator;
-  return separator;
-}
 }  // namespace
 
-const std::string& UserDecimalSeparator() {
-  if (const auto& handed_over = HandedOverSeparator()) return *handed_over;
-  static const std::string looked_up = LookUpDecimalSeparator();
-  return looked_up;
-}
-
-void SetUserDecimalSeparator(std::string separator) {
-  HandedOverSeparator() = std::move(separator);
+float TotalOf(const std::array<float, kCostItemCount>& amounts) {
+  double sum = amounts[0];
+  for (std::size_t i = 1; i < amounts.size(); ++i) sum += amounts[i];
+  return NarrowToSingle(sum);
 }
 
 std::string SingleToText(float x, std::string_view separator) {

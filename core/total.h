@@ -17,22 +17,17 @@
 //      Trailing fractional zeros are dropped, and the separator with them.
 //   4. A negative x gets a leading "-"; a positive one nothing.
 //   5. The decimal separator is `separator`, used whole, also when it is
-//      several bytes. It defaults to the user's numeric locale.
+//      several bytes. The core never looks it up: the caller passes the one
+//      of the user's regional settings (the window knows them).
 //   6. TotalOf never gives a value that is not finite, but every float has
 //      a defined text all the same: "Infinity", "-Infinity", and "NaN" for
 //      a NaN of either sign and any payload.
 // It cannot fail.
 //
-// UserDecimalSeparator() is the decimal separator of the user's regional
-// settings, as UTF-8: the one handed over with SetUserDecimalSeparator()
-// (the window does so at start, from the desktop's settings), or else that
-// of the numeric locale named by the environment (LC_ALL, else LC_NUMERIC,
-// else LANG), looked up once per run; "." when that locale is unset, "C" or
-// not installed.
+// Both are pure: no state, no locale, no environment.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,19 +37,6 @@ namespace tovrin {
 
 float TotalOf(const std::array<float, kCostItemCount>& amounts);
 
-// A nonzero magnitude rounded to seven significant digits:
-// digits * 10^(exponent - 6), with 1000000 <= digits <= 9999999.
-struct SevenDigits {
-  std::uint32_t digits;
-  int exponent;
-};
-
-// Step 2 above, for a finite nonzero x (its sign is ignored).
-SevenDigits RoundToSevenDigits(float x);
-
-const std::string& UserDecimalSeparator();
-void SetUserDecimalSeparator(std::string separator);
-
-std::string SingleToText(float x, std::string_view separator = UserDecimalSeparator());
+std::string SingleToText(float x, std::string_view separator);
 
 }  // namespace tovrin

@@ -2,7 +2,8 @@
 // against a result built from the plain references: each text read and
 // narrowed by the reference reading, the sum rounded once, the caption made
 // from the exact decimal expansion. The input is split on NUL bytes into
-// the five box texts (missing ones are empty).
+// the five box texts (missing ones are empty); what follows the fifth NUL,
+// if anything, is the decimal separator the form hands over, else ".".
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -11,12 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "amount_reference.h"
+#include "support/amount_reference.h"
 #include "core/commands.h"
 #include "core/overflow_error.h"
-#include "core/total.h"
-#include "exact_decimal.h"
-#include "recording_form.h"
+#include "support/exact_decimal.h"
+#include "support/recording_form.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ struct Expected {
   std::string caption;
 };
 
-Expected Reference(const std::array<std::string, kCostItemCount>& texts) {
+Expected Reference(const std::array<std::string, kCostItemCount>& texts,
+                   const std::string& separator) {
   double sum = 0.0;
   for (const std::string& text : texts) {
     const std::optional<double> read = tovrin::reference::ReadAmount(text);
@@ -38,7 +39,7 @@ Expected Reference(const std::array<std::string, kCostItemCount>& texts) {
   }
   const std::optional<float> total = tovrin::reference::Narrow(sum);
   if (!total) return {true, {}};
-  return {false, tovrin::reference::TotalText(*total, tovrin::UserDecimalSeparator())};
+  return {false, tovrin::reference::TotalText(*total, separator)};
 }
 
 [[noreturn]] void Report(const std::array<std::string, kCostItemCount>& texts,
@@ -60,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     text = std::string(input.substr(0, end));
     input.remove_prefix(std::min(end + 1, input.size()));
   }
+  if (!input.empty()) form.separator = std::string(input);
   const std::array<std::string, kCostItemCount> typed = form.texts;
 
   bool overflow = false;
@@ -68,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const tovrin::OverflowError&) {
     overflow = true;
   }
-  const Expected expected = Reference(typed);
+  const Expected expected = Reference(typed, form.separator);
 
   if (form.texts != typed) Report(typed, "the boxes were rewritten:");
   if (overflow != expected.overflow) Report(typed, "overflow");

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "amount_reference.h"
+#include "support/amount_reference.h"
 #include "core/amount_reading.h"
 #include "core/overflow_error.h"
 

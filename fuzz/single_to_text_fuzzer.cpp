@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/total.h"
-#include "exact_decimal.h"
+#include "support/exact_decimal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;

@@ -2,7 +2,7 @@
 
 #include "core/commands.h"
 #include "core/overflow_error.h"
-#include "recording_form.h"
+#include "support/recording_form.h"
 
 namespace tovrin {
 namespace {
@@ -45,8 +45,27 @@ TEST(Calculate, ReadsEachBoxOnceInOrderThenShows) {
   RecordingForm form = FormWith({"1", "2", "3", "4", "5"});
   Calculate(form);
   EXPECT_EQ(form.calls, (std::vector<std::string>{"GetText 0", "GetText 1", "GetText 2",
-                                                  "GetText 3", "GetText 4", "SetTotalCaption",
-                                                  "MoveFocus"}));
+                                                  "GetText 3", "GetText 4", "DecimalSeparator",
+                                                  "SetTotalCaption", "MoveFocus"}));
+}
+
+// The window hands over the desktop's separator; the total is written with
+// exactly that, never with one the core finds for itself.
+TEST(Calculate, WritesTheTotalWithTheFormsSeparator) {
+  struct Case {
+    const char* separator;
+    const char* caption;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {".", "12.5"},
+           {",", "12,5"},
+           {"\xD9\xAB", "12\xD9\xAB" "5"},  // U+066B, two bytes
+       }) {
+    RecordingForm form = FormWith({"10.25", "2.25", "", "", ""});
+    form.separator = c.separator;
+    Calculate(form);
+    EXPECT_EQ(form.caption, c.caption) << c.separator;
+  }
 }
 
 TEST(Calculate, IsRepeatableAndShowsNothingNewUntilRunAgain) {

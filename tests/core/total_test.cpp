@@ -12,7 +12,7 @@
 
 #include "core/overflow_error.h"
 #include "core/total.h"
-#include "exact_decimal.h"
+#include "support/exact_decimal.h"
 
 namespace tovrin {
 namespace {

@@ -1,19 +1,16 @@
 // Runs in a named locale, as a desktop in that locale would start the
-// program (CTest sets LC_ALL and friends, and TOVRIN_EXPECTED_SEPARATOR to
-// the separator that locale must give, as UTF-8). The window's toolkit
-// switches the C library to the user's locale at start, so this does too:
-// amounts must still be read with a period, while the total is written with
-// the user's separator, found the same way the running program finds it.
+// program (CTest sets LC_ALL). The window's toolkit switches the C library to
+// the user's locale at start, so this does too: amounts must still be read
+// with a period, and the total written with exactly the separator the form
+// hands over, whatever the C library's locale says.
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdlib>
-#include <string>
 
 #include "core/amount_reading.h"
 #include "core/commands.h"
 #include "core/total.h"
-#include "recording_form.h"
+#include "support/recording_form.h"
 
 namespace tovrin {
 namespace {
@@ -21,17 +18,14 @@ namespace {
 class UserLocale : public testing::Test {
  protected:
   void SetUp() override {
-    const char* expected = std::getenv("TOVRIN_EXPECTED_SEPARATOR");
-    ASSERT_NE(expected, nullptr)
-        << "run through CTest, which names the expected separator";
-    separator_ = expected;
     const char* name = std::setlocale(LC_ALL, "");
     ASSERT_NE(name, nullptr)
         << "the locale is not installed; the set-up script generates it";
+    // Without this the test would pass vacuously in a locale with a period.
+    ASSERT_STRNE(std::localeconv()->decimal_point, ".")
+        << "run through CTest, which names a locale with another separator";
   }
   void TearDown() override { std::setlocale(LC_ALL, "C"); }
-
-  std::string separator_;
 };
 
 TEST_F(UserLocale, ReadsOnlyThePeriodAsDecimalMark) {
@@ -43,14 +37,14 @@ TEST_F(UserLocale, ReadsOnlyThePeriodAsDecimalMark) {
   EXPECT_EQ(ReadAmount("2.5e2"), 250.0);
 }
 
-TEST_F(UserLocale, WritesTheTotalWithTheUsersSeparator) {
-  EXPECT_EQ(UserDecimalSeparator(), separator_);
-  EXPECT_EQ(SingleToText(12.5f), "12" + separator_ + "5");
+TEST_F(UserLocale, WritesTheTotalWithTheHandedOverSeparatorOnly) {
+  EXPECT_EQ(SingleToText(12.5f, "."), "12.5");
 
   testing_support::RecordingForm form;
   form.texts = {"10.25", "2.25", "", "", ""};
+  form.separator = ".";
   Calculate(form);
-  EXPECT_EQ(form.caption, "12" + separator_ + "5");
+  EXPECT_EQ(form.caption, "12.5");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A CostForm that only remembers: five texts, a caption, a focus target, a
-// flag for the end of the program, and the order in which it was asked.
+// flag for the end of the program, and the order in which it was asked. Its
+// decimal separator is whatever the test sets.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@ class RecordingForm : public CostForm {
   std::string caption;
   std::optional<FocusTarget> focus;
   bool ended = false;
+  std::string separator = ".";
   mutable std::vector<std::string> calls;
 
   std::string GetText(CostItem item) const override {
@@ -34,6 +36,10 @@ class RecordingForm : public CostForm {
   void MoveFocus(FocusTarget target) override {
     calls.push_back("MoveFocus");
     focus = target;
+  }
+  std::string DecimalSeparator() const override {
+    calls.push_back("DecimalSeparator");
+    return separator;
   }
   void EndProgram() override {
     calls.push_back("EndProgram");
