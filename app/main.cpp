@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
   StartupGuard guard(TOVRIN_EXECUTABLE);
   QApplication app(argc, argv);
   guard.Started();
-  SetApplicationIdentity();
+  SetUpApplication();
 
   Form1 form;
   form.show();

@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
   const bool alt_c = argc > 1 && QByteArray(argv[1]) == "--alt-c";
   QApplication app(argc, argv);
 #ifdef PROBE_FORM1
-  SetApplicationIdentity();
+  SetUpApplication();
   Form1 window;
   QWidget* total = window.findChild<QWidget*>(QStringLiteral("lblTotalCost"));
 #else

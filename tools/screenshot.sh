@@ -1,24 +1,26 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png: the calculator on a private X server with an
 # evening's amounts typed in and calculated, as a person would see it.
-#   tools/screenshot.sh [program] [output.png]
+#   tools/screenshot.sh [BUILD_DIR] [output.png]
 # Needs xvfb, xdotool and imagemagick (apt-get install xvfb xdotool imagemagick).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-program=${1:-build/app/tovrin-cost-calculator}
+build=${1:-build}
 output=${2:-docs/screenshot.png}
+# shellcheck source=/dev/null
+source "$build/identity.sh"
 
 if [[ -z ${TOVRIN_SCREENSHOT_INNER:-} ]]; then
   export TOVRIN_SCREENSHOT_INNER=1
-  exec tests/ui/private-x-server.sh "$0" "$program" "$output"
+  exec tools/private-x-server.sh "$0" "$build" "$output"
 fi
 
-LC_ALL=C.UTF-8 "$program" &
+LC_ALL=C.UTF-8 "$TOVRIN_PROGRAM" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=""
 for _ in $(seq 50); do
-  window=$(xdotool search --onlyvisible --name '^Tovrin Cost Calculator$' 2>/dev/null | head -1) && [[ -n $window ]] && break
+  window=$(xdotool search --onlyvisible --name "^${TOVRIN_APP_NAME}\$" 2>/dev/null | head -1) && [[ -n $window ]] && break
   sleep 0.1
 done
 [[ -n $window ]] || { echo "the window did not appear" >&2; exit 1; }

@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "ui/accessibility.h"
 #include "ui/identity.h"
 
-void SetApplicationIdentity() {
+void SetUpApplication() {
   // The name is also the window class on X11, which the desktop entry's
   // StartupWMClass names; the desktop file name is the app id on Wayland.
   QGuiApplication::setApplicationName(QStringLiteral(TOVRIN_APP_NAME));
   QGuiApplication::setApplicationVersion(QStringLiteral(TOVRIN_VERSION_SHOWN));
   QGuiApplication::setDesktopFileName(QStringLiteral(TOVRIN_APP_ID));
+  InstallAccessibleInterfaces();
 }
 
 namespace {

@@ -1,10 +1,12 @@
 // Who the program says it is, and how it starts.
 #pragma once
 
-// Name, version and the desktop entry the program belongs to. Called
-// once, right after the QApplication is made, by the program and by
-// anything that must start exactly like it.
-void SetApplicationIdentity();
+// Everything the program sets up once the QApplication exists and before
+// its window: its name, version and the desktop entry it belongs to, and how
+// screen readers see its controls. Called once, right after the
+// QApplication is made, by the program and by anything that must start
+// exactly like it (the window tests, the start-up probe).
+void SetUpApplication();
 
 // Turns Qt's abort when no display can be reached (a page of advice, then
 // SIGABRT and perhaps a core dump) into one line on standard error and exit

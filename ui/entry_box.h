@@ -2,7 +2,7 @@
 // letter never types it. Alt chords are commands; the calculator's access
 // keys are taken as shortcuts before a key reaches the box, and any other
 // Alt chord does nothing here, where a plain QLineEdit would insert the
-// letter.
+// letter. Deliberate, not a workaround.
 #pragma once
 
 #include <QLineEdit>

@@ -1,10 +1,7 @@
 #include "ui/form1.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,12 +19,11 @@
 
 #include "core/commands.h"
 #include "core/overflow_error.h"
-#include "core/total.h"
-#include "ui/accessible_entry_box.h"
 #include "ui/command_button.h"
 #include "ui/decorative_picture.h"
 #include "ui/entry_box.h"
 #include "ui/identity.h"
+#include "ui/qt_workarounds/reactivate_after_dialog.h"
 #include "ui/total_label.h"
 
 namespace {
@@ -101,11 +97,9 @@ const QString& NarrowFamily() {
 QFont CaptionFont() {
   QFont font;
   font.setFamilies({QStringLiteral("OkayD"), NarrowFamily()});
+  // Regular weight, upright, neither underlined nor struck out: a QFont's
+  // defaults.
   font.setPointSize(12);
-  font.setWeight(QFont::Normal);
-  font.setItalic(false);
-  font.setUnderline(false);
-  font.setStrikeOut(false);
   return font;
 }
 
@@ -122,34 +116,17 @@ QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Screen readers are told what the window and the picture are: a frame
-// named by its title and an image, not the "filler" Qt reports for a plain
-// widget. The entry boxes answer through an interface of their own, which
-// keeps faults of Qt's line-edit interface away from the user.
-QAccessibleInterface* AccessibleRole(const QString& class_name, QObject* object) {
-  if (!object->isWidgetType()) return nullptr;
-  auto* widget = static_cast<QWidget*>(object);
-  if (class_name == QLatin1String("Form1"))
-    return new QAccessibleWidget(widget, QAccessible::Window);
-  if (class_name == QLatin1String("DecorativePicture"))
-    return new QAccessibleWidget(widget, QAccessible::Graphic);
-  if (class_name == QLatin1String("EntryBox"))
-    return new AccessibleEntryBox(static_cast<EntryBox*>(widget));
-  return nullptr;
-}
-
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
-  static const bool roles_installed = (QAccessible::installFactory(AccessibleRole), true);
-  Q_UNUSED(roles_installed);
+const Form1::Commands Form1::kCalculatorCommands = {tovrin::Calculate, tovrin::Reset,
+                                                    tovrin::Exit};
 
+Form1::Form1(QWidget* parent) : Form1(kCalculatorCommands, parent) {}
+
+Form1::Form1(const Commands& commands, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(TOVRIN_APP_NAME));
   setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
-  // The total is written with the decimal separator of the desktop's
-  // regional settings, which Qt knows on every platform.
-  tovrin::SetUserDecimalSeparator(QLocale().decimalPoint().toStdString());
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
@@ -190,9 +167,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   for (std::size_t i = 1; i < tab_chain.size(); ++i)
     setTabOrder(tab_chain[i - 1], tab_chain[i]);
 
-  connect(calculate, &QPushButton::clicked, this, [this] { Run(tovrin::Calculate); });
-  connect(reset, &QPushButton::clicked, this, [this] { Run(tovrin::Reset); });
-  connect(exit, &QPushButton::clicked, this, [this] { Run(tovrin::Exit); });
+  connect(calculate, &QPushButton::clicked, this, [this, c = commands.calculate] { Run(c); });
+  connect(reset, &QPushButton::clicked, this, [this, c = commands.reset] { Run(c); });
+  connect(exit, &QPushButton::clicked, this, [this, c = commands.exit] { Run(c); });
 
   RouteCopyToTheTotal();
 
@@ -201,10 +178,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 void Form1::changeEvent(QEvent* event) {
-  // Qt draws focus cues only once the keyboard has moved the focus, and
-  // forgets that when the window is shown or clicked. Here the cue shows
-  // whenever the window is active, from the first frame on, so a keyboard
-  // user always sees where Space or Enter will land.
+  // Deliberate, not a workaround: Qt draws focus cues only once the keyboard
+  // has moved the focus, and forgets that when the window is shown or
+  // clicked. Here the cue shows whenever the window is active, from the
+  // first frame on, so a keyboard user always sees where Space or Enter will
+  // land.
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     setAttribute(Qt::WA_KeyboardFocusChange);
     if (QWidget* focus = focusWidget()) focus->update();
@@ -290,31 +268,28 @@ DecorativePicture* Form1::AddPicture(const char* name, QRect twips) {
 }
 
 void Form1::RouteCopyToTheTotal() {
-  // The total never takes the focus, so Ctrl+C for it arrives elsewhere:
-  // on a button it reaches this window's shortcut...
+  // Ctrl+C copies what is selected where the focus is. Where nothing is
+  // selected there (a button, the picture, a box with nothing selected), it
+  // copies the total's selection, if the total shows one; otherwise it
+  // changes nothing. The total never takes the focus, so its Ctrl+C arrives
+  // elsewhere: on a button or the picture it reaches this window's
+  // shortcut, and a box, which claims Ctrl+C for itself, is asked first in
+  // eventFilter.
   auto* copy = new QShortcut(QKeySequence::Copy, this);
   connect(copy, &QShortcut::activated, this, [this] {
     if (total_->hasSelectedText()) total_->Copy();
   });
-  // ...while a box claims it for itself (see eventFilter), and a selection
-  // made in a box makes the total's selection an older one.
-  for (QLineEdit* box : boxes_) {
-    box->installEventFilter(this);
-    connect(box, &QLineEdit::selectionChanged, this, [this, box] {
-      if (box->hasSelectedText()) total_->SelectionMadeElsewhere();
-    });
-  }
+  for (QLineEdit* box : boxes_) box->installEventFilter(this);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  // Ctrl+C in a box with nothing selected copies the total's selection when
-  // that is the user's latest. A box claims Ctrl+C in the shortcut-override
-  // stage, so it is claimed here first, and the key press then copied.
+  // A box claims Ctrl+C in the shortcut-override stage, so it is claimed
+  // here first, and the key press then copied.
   const bool key =
       event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
   if (key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box != nullptr && !box->hasSelectedText() && total_->HoldsLatestSelection()) {
+    if (box != nullptr && !box->hasSelectedText() && total_->hasSelectedText()) {
       if (event->type() == QEvent::KeyPress) total_->Copy();
       event->accept();
       return true;
@@ -323,7 +298,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Form1::Run(void (*command)(tovrin::CostForm&)) {
+void Form1::Run(Command command) {
   const QPointer<QWidget> focus = QApplication::focusWidget();
   // The box is shown after the handler has finished, so that the memory an
   // out-of-memory error was after is given back before anything is drawn.
@@ -355,13 +330,7 @@ void Form1::Report(const ErrorReport& report) {
 }
 
 void Form1::ReturnFocus(QWidget* focus) {
-  // Without a window manager nobody makes this window active again once
-  // the box has gone: the input focus would stay on the root window, with no
-  // caret and nothing for a screen reader. So ask for it. On Wayland the
-  // compositor alone decides which window is active; it hands the focus
-  // back to the parent surface itself.
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-    activateWindow();
+  qt_workarounds::ReactivateAfterDialog(this);
   if (focus != nullptr) focus->setFocus(Qt::OtherFocusReason);
 }
 
@@ -393,6 +362,12 @@ void Form1::MoveFocus(tovrin::FocusTarget target) {
                         ? static_cast<QWidget*>(reset_)
                         : boxes_[tovrin::IndexOf(tovrin::CostItem::Transportation)];
   widget->setFocus(Qt::OtherFocusReason);
+}
+
+std::string Form1::DecimalSeparator() const {
+  // The desktop's regional settings, which Qt knows on every platform (on
+  // Unix from LC_ALL, LC_NUMERIC or LANG, as the C library would).
+  return QLocale().decimalPoint().toStdString();
 }
 
 void Form1::EndProgram() { close(); }

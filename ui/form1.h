@@ -21,26 +21,38 @@ class Form1 : public QWidget, public tovrin::CostForm {
   Q_OBJECT
 
  public:
+  // What each button runs. The calculator's own commands unless told
+  // otherwise; a test hands in commands that fail as no amount can.
+  using Command = void (*)(tovrin::CostForm&);
+  struct Commands {
+    Command calculate;
+    Command reset;
+    Command exit;
+  };
+  static const Commands kCalculatorCommands;
+
   explicit Form1(QWidget* parent = nullptr);
+  explicit Form1(const Commands& commands, QWidget* parent = nullptr);
 
   // CostForm
   std::string GetText(tovrin::CostItem item) const override;
   void SetText(tovrin::CostItem item, std::string_view text) override;
   void SetTotalCaption(std::string_view text) override;
   void MoveFocus(tovrin::FocusTarget target) override;
+  std::string DecimalSeparator() const override;
   void EndProgram() override;
 
  protected:
-  // Runs a command against this form. An error that leaves it (an overflow,
-  // or any standard exception, out of memory included) is reported in a
-  // message box and goes no further; the window stays as it was, focus
-  // included, and the program carries on.
-  void Run(void (*command)(tovrin::CostForm&));
-
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
+  // Runs a command against this form. An error that leaves it (an overflow,
+  // or any standard exception, out of memory included) is reported in a
+  // message box and goes no further; the window stays as it was, focus
+  // included, and the program carries on.
+  void Run(Command command);
+
   // One helper per kind of control; each places its control at the place
   // given in twips and names it.
   QPushButton* AddButton(const char* name, const QString& caption, const QString& tip,
@@ -50,7 +62,7 @@ class Form1 : public QWidget, public tovrin::CostForm {
   QLineEdit* AddEntryBox(const char* name, QLabel* caption, QRect twips);
   DecorativePicture* AddPicture(const char* name, QRect twips);
 
-  // Behaviour beside the layout: copying the total with Ctrl+C.
+  // Behaviour beside the layout: copying the total's selection with Ctrl+C.
   void RouteCopyToTheTotal();
 
   struct ErrorReport {

@@ -11,12 +11,6 @@ TotalLabel::TotalLabel(QWidget* parent) : QLabel(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-bool TotalLabel::HoldsLatestSelection() const {
-  return latest_selection_ && hasSelectedText();
-}
-
-void TotalLabel::SelectionMadeElsewhere() { latest_selection_ = false; }
-
 void TotalLabel::Copy() const {
   const QString text = hasSelectedText() ? selectedText() : this->text();
   if (!text.isEmpty()) QApplication::clipboard()->setText(text);
@@ -24,7 +18,6 @@ void TotalLabel::Copy() const {
 
 void TotalLabel::SelectAll() {
   setSelection(0, static_cast<int>(text().size()));
-  latest_selection_ = hasSelectedText();
 }
 
 void TotalLabel::contextMenuEvent(QContextMenuEvent* event) {
@@ -42,11 +35,4 @@ void TotalLabel::contextMenuEvent(QContextMenuEvent* event) {
   select_all->setEnabled(!text().isEmpty());
   menu.exec(event->globalPos());
   event->accept();
-}
-
-void TotalLabel::mouseReleaseEvent(QMouseEvent* event) {
-  QLabel::mouseReleaseEvent(event);
-  // A drag or a double click has just ended: what is selected now is the
-  // user's latest selection.
-  latest_selection_ = hasSelectedText();
 }

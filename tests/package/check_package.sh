@@ -2,12 +2,12 @@
 # Builds the .deb from a finished build tree, checks its contents and
 # metadata with the distribution's own validators, unpacks it and starts the
 # unpacked program until its window shows, then closes it with Alt+X.
-#   check_package.sh BUILD_DIR PACKAGE VERSION APP_ID
-# (on a display of its own: see tests/ui/private-x-server.sh). The names and
+#   check_package.sh BUILD_DIR PACKAGE VERSION APP_ID "APP_NAME"
+# (on a display of its own: see tools/private-x-server.sh). The names and
 # version come from the project's identity in CMake.
 set -euo pipefail
 build=$(cd "$1" && pwd)
-package=$2 version=$3 app_id=$4
+package=$2 version=$3 app_id=$4 app_name=$5
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -56,7 +56,7 @@ grep -qE "^[EW]: " <<<"$lint" && fail "lintian reported errors or warnings"
 # The unpacked program must start and show its window.
 "$scratch/root/usr/bin/$package" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tovrin Cost Calculator$' | head -1) \
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${app_name}\$" | head -1) \
   || { kill $pid; fail "the window never appeared"; }
 echo "window $window is up"
 # A dock matches the running window to its desktop entry by the window's

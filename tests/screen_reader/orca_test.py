@@ -11,6 +11,7 @@ for a fixed time. Where Orca cannot start, the test fails and says why.
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -22,8 +23,23 @@ from orca_session import Orca, OrcaError  # noqa: E402
 STEP_TIMEOUT = 60
 START_TIMEOUT = 120
 
-OVERFLOW = ("Overflow: an amount or the total is too large to calculate. "
-            "Nothing has been changed. Correct the amount and try again.")
+
+
+def overflow_wording():
+    """What the overflow box says, text then informative text, as Orca reads
+    it: taken from the window's source, where it is written once."""
+    source_path = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                               "..", "..", "ui", "form1.cpp")
+    with open(source_path, encoding="utf-8") as source:
+        code = source.read()
+    text = re.search(r'"overflowMessage",\s*tr\("[^"]*"\),\s*tr\("([^"]*)"\)', code)
+    informative = re.search(r'setInformativeText\(\s*tr\("([^"]*)"\)\)', code)
+    if not text or not informative:
+        raise SystemExit(f"the overflow box's wording is no longer where {source_path} had it")
+    return f"{text.group(1)} {informative.group(1)}"
+
+
+OVERFLOW = overflow_wording()
 
 
 class Failure(Exception):

@@ -1,5 +1,5 @@
 // The window natively on Wayland, on a private headless weston
-// (private-wayland.sh): what the compositor shows, and Calculate with an
+// (tools/private-wayland.sh): what the compositor shows, and Calculate with an
 // overflow, driven through Qt's own test input. Any warning Qt prints fails
 // the test: a Wayland client must not ask for what the compositor does not
 // allow (such as activating a window).
@@ -115,5 +115,5 @@ class Form1WaylandTest : public QObject {
   }
 };
 
-QTEST_MAIN(Form1WaylandTest)
+TOVRIN_WINDOW_TEST_MAIN(Form1WaylandTest)
 #include "form1_wayland_test.moc"

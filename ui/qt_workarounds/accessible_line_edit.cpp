@@ -1,21 +1,24 @@
-#include "ui/accessible_entry_box.h"
+#include "ui/qt_workarounds/accessible_line_edit.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QRectF>
 #include <QTextBoundaryFinder>
 
-AccessibleEntryBox::AccessibleEntryBox(QLineEdit* box)
-    : QAccessibleWidget(box, QAccessible::EditableText) {}
+namespace qt_workarounds {
 
-QLineEdit* AccessibleEntryBox::box() const { return static_cast<QLineEdit*>(widget()); }
+AccessibleLineEdit::AccessibleLineEdit(QLineEdit* edit)
+    : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
-int AccessibleEntryBox::Resolve(int offset) const {
-  if (offset == -2) return box()->cursorPosition();
+QLineEdit* AccessibleLineEdit::Edit() const { return static_cast<QLineEdit*>(widget()); }
+
+int AccessibleLineEdit::Resolve(int offset) const {
+  if (offset == -2) return Edit()->cursorPosition();
   if (offset == -1) return characterCount();
   return offset;
 }
 
-void* AccessibleEntryBox::interface_cast(QAccessible::InterfaceType type) {
+void* AccessibleLineEdit::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::TextInterface)
     return static_cast<QAccessibleTextInterface*>(this);
   if (type == QAccessible::EditableTextInterface)
@@ -23,118 +26,118 @@ void* AccessibleEntryBox::interface_cast(QAccessible::InterfaceType type) {
   return QAccessibleWidget::interface_cast(type);
 }
 
-QString AccessibleEntryBox::text(QAccessible::Text which) const {
-  if (which == QAccessible::Value) return box()->text();
+QString AccessibleLineEdit::text(QAccessible::Text which) const {
+  if (which == QAccessible::Value) return Edit()->text();
   return QAccessibleWidget::text(which);
 }
 
-void AccessibleEntryBox::setText(QAccessible::Text which, const QString& text) {
+void AccessibleLineEdit::setText(QAccessible::Text which, const QString& text) {
   if (which == QAccessible::Value) {
-    if (!box()->isReadOnly()) box()->setText(text);
+    if (!Edit()->isReadOnly()) Edit()->setText(text);
     return;
   }
   QAccessibleWidget::setText(which, text);
 }
 
-QAccessible::State AccessibleEntryBox::state() const {
+QAccessible::State AccessibleLineEdit::state() const {
   QAccessible::State state = QAccessibleWidget::state();
-  state.readOnly = box()->isReadOnly();
+  state.readOnly = Edit()->isReadOnly();
   state.editable = !state.readOnly;
   state.selectableText = true;
   return state;
 }
 
-void AccessibleEntryBox::selection(int index, int* start, int* end) const {
+void AccessibleLineEdit::selection(int index, int* start, int* end) const {
   *start = *end = 0;
-  if (index != 0 || !box()->hasSelectedText()) return;
-  *start = box()->selectionStart();
-  *end = box()->selectionEnd();
+  if (index != 0 || !Edit()->hasSelectedText()) return;
+  *start = Edit()->selectionStart();
+  *end = Edit()->selectionEnd();
 }
 
-int AccessibleEntryBox::selectionCount() const {
-  return box()->hasSelectedText() ? 1 : 0;
+int AccessibleLineEdit::selectionCount() const {
+  return Edit()->hasSelectedText() ? 1 : 0;
 }
 
 // A line edit holds one selection at most, so adding one replaces it.
-void AccessibleEntryBox::addSelection(int start, int end) { setSelection(0, start, end); }
+void AccessibleLineEdit::addSelection(int start, int end) { setSelection(0, start, end); }
 
-void AccessibleEntryBox::removeSelection(int index) {
-  if (index == 0) box()->deselect();
+void AccessibleLineEdit::removeSelection(int index) {
+  if (index == 0) Edit()->deselect();
 }
 
-void AccessibleEntryBox::setSelection(int index, int start, int end) {
-  if (index == 0) box()->setSelection(start, end - start);
+void AccessibleLineEdit::setSelection(int index, int start, int end) {
+  if (index == 0) Edit()->setSelection(start, end - start);
 }
 
-int AccessibleEntryBox::cursorPosition() const { return box()->cursorPosition(); }
+int AccessibleLineEdit::cursorPosition() const { return Edit()->cursorPosition(); }
 
-void AccessibleEntryBox::setCursorPosition(int position) {
-  box()->setCursorPosition(position);
+void AccessibleLineEdit::setCursorPosition(int position) {
+  Edit()->setCursorPosition(position);
 }
 
-QString AccessibleEntryBox::text(int start, int end) const {
+QString AccessibleLineEdit::text(int start, int end) const {
   if (start > end) return {};
-  return box()->text().mid(start, end - start);
+  return Edit()->text().mid(start, end - start);
 }
 
-int AccessibleEntryBox::characterCount() const {
-  return static_cast<int>(box()->text().size());
+int AccessibleLineEdit::characterCount() const {
+  return static_cast<int>(Edit()->text().size());
 }
 
-QRect AccessibleEntryBox::characterRect(int offset) const {
-  const QString all = box()->text();
+QRect AccessibleLineEdit::characterRect(int offset) const {
+  const QString all = Edit()->text();
   if (offset < 0 || offset >= all.size()) return {};
   // The caret's rectangle already allows for the box's margins and for how
   // far the text has scrolled; the character lies the width of the text
-  // between the two away from it. QLineEdit reports that rectangle with
-  // five spare pixels left of the caret, for repainting.
-  const QFontMetrics metrics(box()->font());
-  const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-  const int caret_x = caret.x() + 5;
+  // between the two away from the caret. Qt pads that rectangle for
+  // repainting on both sides of the caret line, which runs down its middle.
+  const QFontMetrics metrics(Edit()->font());
+  const QRect caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  const int caret_x = qRound(QRectF(caret).center().x());
   // Widths come from the text up to each edge, so that the characters'
   // rectangles tile without gaps where advances are fractional.
   const int left = metrics.horizontalAdvance(all.left(offset));
   const int right = metrics.horizontalAdvance(all.left(offset + 1));
   const int x =
-      caret_x + left - metrics.horizontalAdvance(all.left(box()->cursorPosition()));
+      caret_x + left - metrics.horizontalAdvance(all.left(Edit()->cursorPosition()));
   QRect rect(x, caret.y(), right - left, metrics.height());
-  rect.moveTopLeft(box()->mapToGlobal(rect.topLeft()));
+  rect.moveTopLeft(Edit()->mapToGlobal(rect.topLeft()));
   return rect;
 }
 
-int AccessibleEntryBox::offsetAtPoint(const QPoint& point) const {
-  return box()->cursorPositionAt(box()->mapFromGlobal(point));
+int AccessibleLineEdit::offsetAtPoint(const QPoint& point) const {
+  return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
 }
 
-void AccessibleEntryBox::scrollToSubstring(int start, int end) {
+void AccessibleLineEdit::scrollToSubstring(int start, int end) {
   // Putting the caret at each end scrolls both into view, the start last.
-  box()->setCursorPosition(end);
-  box()->setCursorPosition(start);
+  Edit()->setCursorPosition(end);
+  Edit()->setCursorPosition(start);
 }
 
 // The box has one look throughout: a single run, without attributes, over
 // the whole text.
-QString AccessibleEntryBox::attributes(int offset, int* start, int* end) const {
+QString AccessibleLineEdit::attributes(int offset, int* start, int* end) const {
   Q_UNUSED(offset);
   *start = 0;
   *end = characterCount();
   return {};
 }
 
-QString AccessibleEntryBox::textBeforeOffset(int offset,
+QString AccessibleLineEdit::textBeforeOffset(int offset,
                                              QAccessible::TextBoundaryType boundary,
                                              int* start, int* end) const {
   return QAccessibleTextInterface::textBeforeOffset(Resolve(offset), boundary, start,
                                                     end);
 }
 
-QString AccessibleEntryBox::textAfterOffset(int offset,
+QString AccessibleLineEdit::textAfterOffset(int offset,
                                             QAccessible::TextBoundaryType boundary,
                                             int* start, int* end) const {
   return QAccessibleTextInterface::textAfterOffset(Resolve(offset), boundary, start, end);
 }
 
-QString AccessibleEntryBox::textAtOffset(int offset,
+QString AccessibleLineEdit::textAtOffset(int offset,
                                          QAccessible::TextBoundaryType boundary,
                                          int* start, int* end) const {
   offset = Resolve(offset);
@@ -148,7 +151,7 @@ QString AccessibleEntryBox::textAtOffset(int offset,
     return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
   }
 
-  const QString all = box()->text();
+  const QString all = Edit()->text();
   *start = *end = -1;
   if (all.isEmpty() || offset < 0 || offset > all.size()) return {};
   // 1. The character asked about: the one at the offset, or at the very end
@@ -175,14 +178,16 @@ QString AccessibleEntryBox::textAtOffset(int offset,
   return all.mid(from, to - from);
 }
 
-void AccessibleEntryBox::deleteText(int start, int end) {
-  box()->setText(box()->text().remove(start, end - start));
+void AccessibleLineEdit::deleteText(int start, int end) {
+  Edit()->setText(Edit()->text().remove(start, end - start));
 }
 
-void AccessibleEntryBox::insertText(int offset, const QString& text) {
-  box()->setText(box()->text().insert(offset, text));
+void AccessibleLineEdit::insertText(int offset, const QString& text) {
+  Edit()->setText(Edit()->text().insert(offset, text));
 }
 
-void AccessibleEntryBox::replaceText(int start, int end, const QString& text) {
-  box()->setText(box()->text().replace(start, end - start, text));
+void AccessibleLineEdit::replaceText(int start, int end, const QString& text) {
+  Edit()->setText(Edit()->text().replace(start, end - start, text));
 }
+
+}  // namespace qt_workarounds

@@ -1,0 +1,84 @@
+// An error that leaves a command: reported in a message box, and then the
+// window as it was, active again and answering the keyboard.
+#include <new>
+#include <stdexcept>
+
+#include "form1_driver.h"
+
+namespace {
+
+// Calculate failing the way no amount can make it fail.
+void CalculateOutOfMemory(tovrin::CostForm&) { throw std::bad_alloc(); }
+void CalculateBroken(tovrin::CostForm&) { throw std::runtime_error("something broke"); }
+
+}  // namespace
+
+class Form1ErrorsTest : public WindowTest {
+  Q_OBJECT
+
+ private slots:
+  void init() { StartWindow(); }
+  void cleanup() { form_.reset(); }
+
+  // Runs with and without a window manager: without one, nobody but the
+  // program itself makes its window active again once the report is gone.
+  void overflowIsReportedAndNothingIsLost() {
+    TypeInto(form_.get(), "txtTransportation", "10");
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    QCOMPARE(Total(), QString("10"));
+    TypeInto(form_.get(), "txtTickets", "1e39");
+
+    MessageBoxAnswer answer;
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    QTRY_VERIFY(!answer.said.isEmpty());
+    const QString reported = answer.said;
+    QCOMPARE(answer.objectName, QString("overflowMessage"));
+
+    QVERIFY2(reported.contains("overflow", Qt::CaseInsensitive), qPrintable(reported));
+    QVERIFY(form_->isVisible());
+    QCOMPARE(Texts(), QStringList({"10", "", "1e39", "", ""}));
+    QCOMPARE(Total(), QString("10"));
+    // Activation comes back from the platform, asynchronously.
+    QVERIFY2(QTest::qWaitForWindowActive(form_.get()), "the window did not become active again");
+    QTRY_COMPARE(Focused(), QString("txtTickets"));
+    // ...and the keyboard works there at once.
+    QVERIFY(PressOnServer(form_.get(), "BackSpace"));
+    QCOMPARE(Control<QLineEdit>(form_.get(), "txtTickets")->text(), QString("1e3"));
+  }
+
+  // Anything else that leaves a command (out of memory on a giant paste,
+  // say) is reported the same way, and the program carries on.
+  void otherErrorsAreReportedAndNothingIsLost_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("wording");
+    QTest::newRow("out of memory") << 0 << "outOfMemoryMessage" << "memory";
+    QTest::newRow("any standard exception") << 1 << "errorMessage" << "something broke";
+  }
+
+  void otherErrorsAreReportedAndNothingIsLost() {
+    QFETCH(int, which);
+    QFETCH(QString, objectName);
+    QFETCH(QString, wording);
+    form_.reset();
+    const Form1::Command calculate = which == 0 ? CalculateOutOfMemory : CalculateBroken;
+    auto form = std::make_unique<Form1>(
+        Form1::Commands{calculate, Form1::kCalculatorCommands.reset,
+                        Form1::kCalculatorCommands.exit});
+    QVERIFY(ShowAndActivate(form.get()));
+    TypeInto(form.get(), "txtFlowers", "45");
+
+    MessageBoxAnswer answer;
+    QVERIFY(PressOnServer(form.get(), "alt+c"));
+    QTRY_VERIFY(!answer.said.isEmpty());
+    QCOMPARE(answer.objectName, objectName);
+    QVERIFY2(answer.said.contains(wording, Qt::CaseInsensitive), qPrintable(answer.said));
+    QVERIFY(form->isVisible());
+    QCOMPARE(Control<QLineEdit>(form.get(), "txtFlowers")->text(), QString("45"));
+    QVERIFY2(QTest::qWaitForWindowActive(form.get()), "the window did not become active again");
+    QTRY_COMPARE(FocusedIn(form.get()), QString("txtFlowers"));
+  }
+};
+
+TOVRIN_WINDOW_TEST_MAIN(Form1ErrorsTest)
+#include "form1_errors_test.moc"

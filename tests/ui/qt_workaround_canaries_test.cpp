@@ -1,0 +1,81 @@
+// Each workaround in ui/qt_workarounds/ answers a fault of Qt. These run
+// Qt's own classes, without the workarounds, and check that the fault is
+// still there. One that fails means a Qt has fixed the fault: its message
+// names the workaround that can now go.
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Run in a child process: Qt's own textAtOffset at the end of the text.
+// The child prints "returned" if it ever does.
+int AskForTheLastWord() {
+  QLineEdit edit(QStringLiteral("100 200"));
+  edit.show();
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&edit)->textInterface();
+  int start = 0, end = 0;
+  text->textAtOffset(7, QAccessible::WordBoundary, &start, &end);
+  std::printf("returned\n");
+  return 0;
+}
+
+}  // namespace
+
+class QtWorkaroundCanaries : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void lineEditWordAtTheEndStillHangs() {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--ask-for-the-last-word")});
+    QVERIFY(child.waitForStarted());
+    // Qt 6.4 spins for ever; a fixed Qt answers at once.
+    const bool finished = child.waitForFinished(5000);
+    if (!finished) {
+      child.kill();
+      child.waitForFinished();
+    }
+    QVERIFY2(!finished || !child.readAllStandardOutput().contains("returned"),
+             "Qt's QLineEdit interface now answers the word at the end of the text: "
+             "check attributes too, then remove ui/qt_workarounds/accessible_line_edit.*");
+  }
+
+  void lineEditAttributesStillAnEmptyRun() {
+    QLineEdit edit(QStringLiteral("100 200"));
+    edit.show();
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(&edit)->textInterface();
+    QVERIFY(text);
+    int start = -9, end = -9;
+    text->attributes(3, &start, &end);
+    QVERIFY2(start == end,
+             "Qt's QLineEdit interface now answers a real run of attributes: check the "
+             "word at the end too, then remove ui/qt_workarounds/accessible_line_edit.*");
+  }
+
+  void plainTopLevelWidgetStillNotAWindow() {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("canary"));
+    window.show();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+    QVERIFY(accessible);
+    QVERIFY2(accessible->role() != QAccessible::Window,
+             "Qt now reports a plain top-level QWidget as a window: remove "
+             "ui/qt_workarounds/window_role.h");
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc > 1 && QByteArray(argv[1]) == "--ask-for-the-last-word") return AskForTheLastWord();
+  QtWorkaroundCanaries test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "qt_workaround_canaries_test.moc"

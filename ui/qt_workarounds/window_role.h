@@ -1,0 +1,23 @@
+// WORKAROUND for Qt 6.4 (checked on 6.4.2): a top-level window that is a
+// plain QWidget (not a QMainWindow or QDialog) is reported to screen readers
+// as a client area, which AT-SPI calls a "filler", so Orca announces the
+// window without saying that it is one. Reproduction:
+//     QWidget window; window.setWindowTitle("T"); window.show();
+//     QAccessible::queryAccessibleInterface(&window)->role();  // Client, not Window
+// This reports it as a window (Orca: "Tovrin Cost Calculator frame").
+//
+// When it can go: qt_workaround_canaries fails, naming this file, once a
+// plain top-level QWidget is reported as a window by Qt itself. Then delete
+// this file and its line in ui/accessibility.cpp.
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace qt_workarounds {
+
+inline QAccessibleInterface* AccessibleTopLevelWindow(QWidget* window) {
+  return new QAccessibleWidget(window, QAccessible::Window);
+}
+
+}  // namespace qt_workarounds
