@@ -149,6 +149,7 @@ class Form1AccessibilityTest : public WindowTest {
     reading->setCursorPosition(2);
     QCOMPARE(reading->cursorPosition(), 2);
     QCOMPARE(reading->text(4, 7), QString("200"));
+    QCOMPARE(reading->text(5, 2), QString());  // a range that ends before it starts
     QCOMPARE(reading->characterCount(), 7);
 
     const QRect box_on_screen(box->mapToGlobal(QPoint(0, 0)), box->size());

@@ -35,22 +35,31 @@ class Form1ClipboardTest : public WindowTest {
     QCOMPARE(Focused(), QString("cmdReset"));
   }
 
-  // Ctrl+C copies the total's selection, whole or in part, while the focus
-  // is on a button or in a box with nothing selected; a box's own selection,
-  // made later, still wins in that box.
+  // Ctrl+C copies what is selected where the focus is; where nothing is
+  // selected there (a button, a box without a selection), the total's
+  // selection, whole or in part; with nothing selected anywhere, nothing,
+  // and the clipboard keeps what it had.
   void ctrlCCopiesTheTotalsSelection_data() {
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<bool>("partial");
+    QTest::addColumn<QString>("inTheTotal");  // what is selected there: whole, part, none
+    QTest::addColumn<QString>("inTheBox");    // what is done in the focused box first
     QTest::addColumn<QString>("copied");
-    QTest::newRow("whole, on Reset") << "cmdReset" << false << "300.75";
-    QTest::newRow("whole, in an empty box") << "txtDinner" << false << "300.75";
-    QTest::newRow("part, in an empty box") << "txtDinner" << true << "00.7";
-    QTest::newRow("part, in a box with text") << "txtTickets" << true << "00.7";
+    QTest::newRow("whole, on Reset") << "cmdReset" << "whole" << "" << "300.75";
+    QTest::newRow("whole, in an empty box") << "txtDinner" << "whole" << "" << "300.75";
+    QTest::newRow("part, in an empty box") << "txtDinner" << "part" << "" << "00.7";
+    QTest::newRow("part, in a box with text") << "txtTickets" << "part" << "" << "00.7";
+    QTest::newRow("a box's later selection wins") << "txtDinner" << "whole" << "select" << "150";
+    QTest::newRow("a box's selection wins over part") << "txtTickets" << "part" << "select" << "150";
+    QTest::newRow("a deselected box does not steal") << "txtTickets" << "whole" << "select, deselect" << "300.75";
+    QTest::newRow("Select All in an empty box, then Ctrl+C") << "txtDinner" << "whole" << "ctrl+a" << "300.75";
+    QTest::newRow("nothing selected, on Reset") << "cmdReset" << "none" << "" << "before";
+    QTest::newRow("nothing selected, in a box with text") << "txtTickets" << "none" << "" << "before";
+    QTest::newRow("nothing selected, Select All in an empty box") << "txtDinner" << "none" << "ctrl+a" << "before";
   }
-
   void ctrlCCopiesTheTotalsSelection() {
     QFETCH(QString, focus);
-    QFETCH(bool, partial);
+    QFETCH(QString, inTheTotal);
+    QFETCH(QString, inTheBox);
     QFETCH(QString, copied);
     const QStringList amounts = {"25", "150.50", "80", "45.25"};
     for (int i = 0; i < amounts.size(); ++i) TypeInto(form_.get(), kBoxes[i], amounts[i]);
@@ -64,30 +73,35 @@ class Form1ClipboardTest : public WindowTest {
     const auto x_after = [&](int chars) {
       return total->mapTo(form_.get(), QPoint(left + metrics.horizontalAdvance(Total().left(chars)), 8));
     };
-    if (partial) {  // drag from inside "3" to inside "5": "00.7"
+    if (inTheTotal == "part") {  // drag from inside "3" to inside "5": "00.7"
       const QPoint from = x_after(1) - QPoint(1, 0);
       const QPoint to = x_after(5) + QPoint(1, 0);
       QTest::mousePress(window, Qt::LeftButton, {}, from);
       QTest::mouseMove(window, to);
       QTest::mouseRelease(window, Qt::LeftButton, {}, to);
-    } else {
+      QCOMPARE(total->selectedText(), QString("00.7"));
+    } else if (inTheTotal == "whole") {
       PickFromTotalMenu(form_.get(), "selectAllAction");
+      QCOMPARE(total->selectedText(), QString("300.75"));
+    } else {
+      QVERIFY(!total->hasSelectedText());
     }
-    QCOMPARE(total->selectedText(), copied);
 
     Control(form_.get(), focus)->setFocus(Qt::OtherFocusReason);
+    if (inTheBox.startsWith("select")) {
+      auto* box = Control<QLineEdit>(form_.get(), focus);
+      box->setText("150.50");
+      Press(form_.get(), Qt::Key_Home);
+      for (int i = 0; i < 3; ++i) Press(form_.get(), Qt::Key_Right, Qt::ShiftModifier);
+      QCOMPARE(box->selectedText(), QString("150"));
+      if (inTheBox.endsWith("deselect")) Press(form_.get(), Qt::Key_End);
+    } else if (inTheBox == "ctrl+a") {
+      Press(form_.get(), Qt::Key_A, Qt::ControlModifier);
+    }
     QApplication::clipboard()->setText("before");
     Press(form_.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), copied);
     QCOMPARE(Focused(), focus);
-
-    // A selection made in a box afterwards is the latest one.
-    if (auto* box = qobject_cast<QLineEdit*>(Control(form_.get(), focus))) {
-      box->setText("150.50");
-      box->setSelection(0, 3);
-      Press(form_.get(), Qt::Key_C, Qt::ControlModifier);
-      QCOMPARE(QApplication::clipboard()->text(), QString("150"));
-    }
   }
 };
 

@@ -70,6 +70,8 @@ class Form1KeysTest : public WindowTest {
     QTest::newRow("Ctrl+Enter on Calculate") << "cmdCalculate" << int(Qt::Key_Return) << int(Qt::ControlModifier) << "" << "cmdCalculate";
     QTest::newRow("Shift+Enter on Calculate") << "cmdCalculate" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "" << "cmdCalculate";
     QTest::newRow("Ctrl+keypad Enter on Calculate") << "cmdCalculate" << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier) << "" << "cmdCalculate";
+    QTest::newRow("Alt+Enter on Calculate") << "cmdCalculate" << int(Qt::Key_Return) << int(Qt::AltModifier) << "" << "cmdCalculate";
+    QTest::newRow("Alt+Enter on Reset") << "cmdReset" << int(Qt::Key_Return) << int(Qt::AltModifier) << "" << "cmdReset";
   }
 
   void keysOnFocusedButtons() {
@@ -169,6 +171,32 @@ class Form1KeysTest : public WindowTest {
     QVERIFY(PressOnServer(form_.get(), qPrintable(chord)));
     QCOMPARE(Control<QLineEdit>(form_.get(), "txtFlowers")->text(), QString("12.5"));
     QCOMPARE(Total(), total);
+  }
+
+  // Chords with a modifier that still edit a box. Where AltGr arrives as
+  // Ctrl+Alt (Windows, some X11 keyboard options), the characters it types
+  // must reach the box; editing keys with Alt keep their meaning.
+  void chordsThatStillEditABox_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    const int ctrl_alt = Qt::ControlModifier | Qt::AltModifier;
+    QTest::newRow("AltGr as Ctrl+Alt types the euro sign") << int(Qt::Key_E) << ctrl_alt << QString::fromUtf8("\u20AC") << QString::fromUtf8("12.5 34\u20AC");
+    QTest::newRow("AltGr as Ctrl+Alt types @") << int(Qt::Key_Q) << ctrl_alt << "@" << "12.5 34@";
+    QTest::newRow("AltGr as Ctrl+Alt types l with stroke") << int(Qt::Key_L) << ctrl_alt << QString::fromUtf8("\u0142") << QString::fromUtf8("12.5 34\u0142");
+    // Qt gives Alt+Backspace no meaning of its own on X11: a Backspace.
+    QTest::newRow("Alt+Backspace edits") << int(Qt::Key_Backspace) << int(Qt::AltModifier) << "\b" << "12.5 3";
+  }
+  void chordsThatStillEditABox() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    TypeInto(form_.get(), "txtFlowers", "12.5 34");
+    QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), Qt::Key(key), text,
+                        Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Control<QLineEdit>(form_.get(), "txtFlowers")->text(), after);
   }
 
   // 10 MB pasted into a box: one long number of digits and spaces. The

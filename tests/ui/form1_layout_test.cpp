@@ -254,6 +254,52 @@ class Form1LayoutTest : public WindowTest {
     QVERIFY2(best >= 4.5, qPrintable(QString("contrast %1:1").arg(best)));
   }
 
+  // The picture's focus frame: in the highlight colour where that shows on
+  // the black ground (3:1 at least), white where a dark theme's highlight
+  // would not; two pixels wide on all four edges, inside the picture.
+  void pictureFocusFrame_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("frame");
+    QTest::newRow("default highlight") << false << QColor();  // the palette's own
+    QTest::newRow("dark theme's highlight, too dark on black") << true << QColor(Qt::white);
+  }
+  void pictureFocusFrame() {
+    QFETCH(bool, dark);
+    QFETCH(QColor, frame);
+    form_.reset();
+    const QPalette before = QApplication::palette();
+    if (dark) QApplication::setPalette(DarkPalette());
+    auto form = std::make_unique<Form1>();
+    const bool shown = ShowAndActivate(form.get());
+    const QColor highlight = form->palette().color(QPalette::Active, QPalette::Highlight);
+    auto* picture = Control(form.get(), "Picture1");
+    picture->setFocus(Qt::TabFocusReason);
+    const QImage shot = picture->grab().toImage();
+    QApplication::setPalette(before);
+    QVERIFY(shown);
+    if (!frame.isValid()) {
+      frame = highlight;
+      QVERIFY2(Contrast(frame, Qt::black) >= 3.0, "the default highlight shows on black");
+    }
+
+    const int w = shot.width(), h = shot.height();
+    // Pixels along one edge where both of its two outermost lines are the
+    // frame's colour; a dashed frame covers about half.
+    const auto framed = [&](auto pixel_at, int length) {
+      int count = 0;
+      for (int i = 0; i < length; ++i)
+        count += QColor(pixel_at(i, 0)) == frame && QColor(pixel_at(i, 1)) == frame;
+      return count;
+    };
+    const int top = framed([&](int i, int d) { return shot.pixel(i, d); }, w);
+    const int bottom = framed([&](int i, int d) { return shot.pixel(i, h - 1 - d); }, w);
+    const int left = framed([&](int i, int d) { return shot.pixel(d, i); }, h);
+    const int right = framed([&](int i, int d) { return shot.pixel(w - 1 - d, i); }, h);
+    QVERIFY2(top >= w / 4 && bottom >= w / 4 && left >= h / 4 && right >= h / 4,
+             qPrintable(QString("framed pixels: top %1, bottom %2, left %3, right %4")
+                            .arg(top).arg(bottom).arg(left).arg(right)));
+  }
+
   // The captions and the total use the face compiled into the program, so
   // the layout does not depend on the machine's fonts (the suite also runs
   // with only DejaVu installed).
