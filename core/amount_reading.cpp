@@ -54,6 +54,10 @@ class Cursor {
     SkipBlanks();
   }
 
+  // Bytes of the text behind the cursor: what has been read, with the
+  // blanks among it and after it.
+  std::size_t Offset() const { return pos_; }
+
  private:
   void SkipBlanks() {
     while (pos_ < text_.size()) {
@@ -84,17 +88,25 @@ int DigitValue(char c, unsigned radix) {
 
 // The whole number after "&H" or "&O", sized by its value: 16-bit two's
 // complement up to 0xFFFF, 32-bit up to 0xFFFFFFFF, an overflow beyond.
-double ReadRadixWhole(Cursor cursor, unsigned radix) {
+// `digits` is at the first character after the prefix; without a digit
+// there, nothing counted, not even the prefix (`prefix` is where it began).
+AmountReading ReadRadixWhole(Cursor digits, unsigned radix, std::size_t prefix) {
   std::uint64_t value = 0;
-  for (int digit; (digit = DigitValue(cursor.Peek(), radix)) >= 0; cursor.Advance()) {
+  bool has_digit = false;
+  for (int digit; (digit = DigitValue(digits.Peek(), radix)) >= 0; digits.Advance()) {
+    has_digit = true;
     value = value * radix + static_cast<unsigned>(digit);
     if (value > 0xFFFF'FFFFu) throw OverflowError();
   }
+  if (!has_digit) return {0.0, prefix};
+  double amount;
   if (value <= 0xFFFFu) {
-    return value >= 0x8000u ? static_cast<double>(value) - 0x1p16 : static_cast<double>(value);
+    amount = value >= 0x8000u ? static_cast<double>(value) - 0x1p16 : static_cast<double>(value);
+  } else {
+    amount = value >= 0x8000'0000u ? static_cast<double>(value) - 0x1p32
+                                   : static_cast<double>(value);
   }
-  return value >= 0x8000'0000u ? static_cast<double>(value) - 0x1p32
-                               : static_cast<double>(value);
+  return {amount, digits.Offset()};
 }
 
 // For a decimal string that from_chars found out of range: true when it is
@@ -125,7 +137,8 @@ bool IsTooLarge(std::string_view number) {
 }
 
 // Steps 3 to 6 of the rule: sign, mantissa, exponent, one rounding.
-double ReadDecimal(Cursor cursor) {
+AmountReading ReadDecimal(Cursor cursor) {
+  const std::size_t start = cursor.Offset();
   bool negative = false;
   if (cursor.Peek() == '+' || cursor.Peek() == '-') {
     negative = cursor.Peek() == '-';
@@ -147,7 +160,8 @@ double ReadDecimal(Cursor cursor) {
     }
     number += c;
   }
-  if (!has_digit) return 0.0;
+  if (!has_digit) return {0.0, start};
+  std::size_t used = cursor.Offset();
 
   // 2. An exponent counts only with at least one digit behind its letter and
   //    optional sign; otherwise the letter simply ends the number.
@@ -163,6 +177,7 @@ double ReadDecimal(Cursor cursor) {
     if (IsDigit(look.Peek())) {
       for (; IsDigit(look.Peek()); look.Advance()) exponent += look.Peek();
       number += exponent;
+      used = look.Offset();
     }
   }
 
@@ -176,12 +191,12 @@ double ReadDecimal(Cursor cursor) {
     if (IsTooLarge(number)) throw OverflowError();
     value = 0.0;
   }
-  return negative ? -value : value;
+  return {negative ? -value : value, used};
 }
 
 }  // namespace
 
-double ReadAmount(std::string_view text) {
+AmountReading ReadAmountWithLength(std::string_view text) {
   Cursor cursor(text);
   if (cursor.Peek() == '&') {
     Cursor after = cursor;
@@ -189,12 +204,14 @@ double ReadAmount(std::string_view text) {
     const char kind = ToUpper(after.Peek());
     if (kind == 'H' || kind == 'O') {
       after.Advance();
-      return ReadRadixWhole(after, kind == 'H' ? 16u : 8u);
+      return ReadRadixWhole(after, kind == 'H' ? 16u : 8u, cursor.Offset());
     }
-    return 0.0;  // A lone '&' starts no number.
+    return {0.0, cursor.Offset()};  // A lone '&' starts no number.
   }
   return ReadDecimal(cursor);
 }
+
+double ReadAmount(std::string_view text) { return ReadAmountWithLength(text).amount; }
 
 float NarrowToSingle(double value) {
   // Halfway between the largest float and 2^128: from here on the nearest

@@ -34,6 +34,18 @@
 //      result too small for a double is 0 or subnormal; one too large throws
 //      OverflowError.
 //
+// ReadAmountWithLength(text) reads the same amount and also says how much of
+// the text made it: `used` is the length in bytes of the leading part that
+// counted, the number with the blanks before, among and after it. What
+// follows did not count. So:
+//   - text read whole has used == text.size(): "12.5", " 45 ", "1 200",
+//     "2.5e2", "&H1F", and a blank-only or empty text;
+//   - "30 dollars" uses 3 ("30 "), "12,50" uses 2, "1e+" uses 1;
+//   - text with no number at its start uses only its leading blanks: "$5"
+//     uses 0, " -" uses 1; so does "&H" or "&O" with no digit after it,
+//     since the prefix alone made nothing.
+// It throws OverflowError exactly where ReadAmount does.
+//
 // NarrowToSingle(value) rounds a double to the nearest float, ties to even.
 // Too small gives 0 or a subnormal; a magnitude that rounds beyond the
 // largest finite float (about 3.4028235e38) throws OverflowError.
@@ -41,11 +53,18 @@
 // Both run in time linear in the length of their input and read no locale.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace tovrin {
 
 double ReadAmount(std::string_view text);
+
+struct AmountReading {
+  double amount;
+  std::size_t used;
+};
+AmountReading ReadAmountWithLength(std::string_view text);
 
 float NarrowToSingle(double value);
 

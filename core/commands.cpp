@@ -1,6 +1,8 @@
 #include "core/commands.h"
 
 #include <array>
+#include <cstddef>
+#include <string>
 
 #include "core/amount_reading.h"
 #include "core/total.h"
@@ -8,14 +10,31 @@
 namespace tovrin {
 
 void Calculate(CostForm& form) {
-  // Every box is read and narrowed before anything is added, so an overflow
-  // in one box leaves the later boxes unread and the window untouched.
+  // Every box is read and narrowed before anything is added or shown, so an
+  // overflow in one box leaves the later boxes unread and the window
+  // untouched.
   std::array<float, kCostItemCount> amounts{};
+  std::array<bool, kCostItemCount> whole{};
+  std::array<std::size_t, kCostItemCount> used{};
   for (const CostItem item : kCostItems) {
-    amounts[IndexOf(item)] = NarrowToSingle(ReadAmount(form.GetText(item)));
+    const std::size_t i = IndexOf(item);
+    const std::string text = form.GetText(item);
+    const AmountReading reading = ReadAmountWithLength(text);
+    amounts[i] = NarrowToSingle(reading.amount);
+    used[i] = reading.used;
+    whole[i] = reading.used == text.size();
   }
   const float total = TotalOf(amounts);
-  form.SetTotalCaption(SingleToText(total, form.DecimalSeparator()));
+  const std::string separator = form.DecimalSeparator();
+  for (const CostItem item : kCostItems) {
+    const std::size_t i = IndexOf(item);
+    if (whole[i]) {
+      form.ShowCounted(item, std::nullopt);
+    } else {
+      form.ShowCounted(item, PartlyCounted{used[i], SingleToText(amounts[i], separator)});
+    }
+  }
+  form.SetTotalCaption(SingleToText(total, separator));
   form.MoveFocus(FocusTarget::cmdReset);
 }
 
@@ -26,5 +45,26 @@ void Reset(CostForm& form) {
 }
 
 void Exit(CostForm& form) { form.EndProgram(); }
+
+std::optional<Evening> RememberEvening(const CostForm& form) {
+  Evening evening;
+  bool anything = false;
+  for (const CostItem item : kCostItems) {
+    const std::size_t i = IndexOf(item);
+    evening.texts[i] = form.GetText(item);
+    evening.counted[i] = form.GetCounted(item);
+    anything = anything || !evening.texts[i].empty();
+  }
+  evening.caption = form.GetTotalCaption();
+  if (!anything && evening.caption.empty()) return std::nullopt;
+  return evening;
+}
+
+void BringBack(CostForm& form, const Evening& evening) {
+  for (const CostItem item : kCostItems) form.SetText(item, evening.texts[IndexOf(item)]);
+  for (const CostItem item : kCostItems) form.ShowCounted(item, evening.counted[IndexOf(item)]);
+  form.SetTotalCaption(evening.caption);
+  form.MoveFocus(FocusTarget::cmdReset);
+}
 
 }  // namespace tovrin

@@ -1,16 +1,36 @@
 // The program's three commands, one per button. They keep no state: each
 // reads what it needs from the form when it runs.
 //
-// Calculate: reads the five boxes in CostItem order, each with ReadAmount
-//   and NarrowToSingle, adds them with TotalOf, shows SingleToText of the
-//   total, with the form's decimal separator, as the caption, and moves the focus to cmdReset so that a following
-//   Enter or Space clears the window. The boxes are never rewritten. An
-//   OverflowError stops it where it arises: no later box is read, the caption
-//   and the focus stay as they were, and the error leaves the command.
+// Calculate:
+//   1. Reads the five boxes in CostItem order, each with ReadAmountWithLength
+//      and NarrowToSingle.
+//   2. Adds them with TotalOf.
+//   3. Tells the form, for each box, whether its text was read whole or only
+//      in part (ShowCounted: how much counted, and the amount it gave,
+//      written with the form's decimal separator).
+//   4. Shows SingleToText of the total, with that separator, as the caption.
+//   5. Moves the focus to cmdReset, so that a following Enter or Space
+//      clears the window. The boxes are never rewritten. An
+//   OverflowError stops it where it arises: no later box is read, the marks,
+//   the caption and the focus stay as they were, and the error leaves the
+//   command.
 // Reset: empties the five boxes in order, then the caption, and puts the
 //   focus in txtTransportation. Throws nothing.
 // Exit: ends the program. Throws nothing.
+//
+// Taking back a Reset (Ctrl+Z): the window keeps what RememberEvening gives
+// just before Reset runs, and hands it to BringBack.
+// RememberEvening: the five texts, what each box counted, and the caption;
+//   nothing when all of them are empty already, since Reset would then clear
+//   nothing and an evening kept earlier is still the one to bring back.
+// BringBack: sets the five texts in order, then what each box counted, then
+//   the caption, and moves the focus to cmdReset, as after Calculate.
+// Neither throws.
 #pragma once
+
+#include <array>
+#include <optional>
+#include <string>
 
 #include "core/cost_form.h"
 
@@ -19,5 +39,15 @@ namespace tovrin {
 void Calculate(CostForm& form);
 void Reset(CostForm& form);
 void Exit(CostForm& form);
+
+struct Evening {
+  std::array<std::string, kCostItemCount> texts;
+  std::array<std::optional<PartlyCounted>, kCostItemCount> counted;
+  std::string caption;
+  bool operator==(const Evening&) const = default;
+};
+
+std::optional<Evening> RememberEvening(const CostForm& form);
+void BringBack(CostForm& form, const Evening& evening);
 
 }  // namespace tovrin

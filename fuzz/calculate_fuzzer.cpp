@@ -4,6 +4,7 @@
 // from the exact decimal expansion. The input is split on NUL bytes into
 // the five box texts (missing ones are empty); what follows the fifth NUL,
 // if anything, is the decimal separator the form hands over, else ".".
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -25,21 +26,27 @@ using tovrin::kCostItemCount;
 struct Expected {
   bool overflow = false;
   std::string caption;
+  std::array<std::optional<tovrin::PartlyCounted>, kCostItemCount> counted;
 };
 
 Expected Reference(const std::array<std::string, kCostItemCount>& texts,
                    const std::string& separator) {
+  Expected expected;
   double sum = 0.0;
-  for (const std::string& text : texts) {
-    const std::optional<double> read = tovrin::reference::ReadAmount(text);
-    if (!read) return {true, {}};
-    const std::optional<float> amount = tovrin::reference::Narrow(*read);
-    if (!amount) return {true, {}};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const auto read = tovrin::reference::ReadWithLength(texts[i]);
+    if (!read) return {true, {}, {}};
+    const std::optional<float> amount = tovrin::reference::Narrow(read->amount);
+    if (!amount) return {true, {}, {}};
     sum += *amount;
+    if (read->used != texts[i].size()) {
+      expected.counted[i] = {read->used, tovrin::reference::TotalText(*amount, separator)};
+    }
   }
   const std::optional<float> total = tovrin::reference::Narrow(sum);
-  if (!total) return {true, {}};
-  return {false, tovrin::reference::TotalText(*total, separator)};
+  if (!total) return {true, {}, {}};
+  expected.caption = tovrin::reference::TotalText(*total, separator);
+  return expected;
 }
 
 [[noreturn]] void Report(const std::array<std::string, kCostItemCount>& texts,
@@ -75,13 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (form.texts != typed) Report(typed, "the boxes were rewritten:");
   if (overflow != expected.overflow) Report(typed, "overflow");
   if (overflow) {
-    // Stopped where it arose: no caption, no focus, nothing ended.
-    if (!form.caption.empty() || form.focus.has_value() || form.ended) {
+    // Stopped where it arose: no caption, no marks, no focus, nothing ended.
+    const bool marked = std::any_of(form.counted.begin(), form.counted.end(),
+                                    [](const auto& mark) { return mark.has_value(); });
+    if (!form.caption.empty() || marked || form.focus.has_value() || form.ended) {
       Report(typed, "the window after an overflow");
     }
     return 0;
   }
   if (form.caption != expected.caption) Report(typed, "the caption");
+  if (form.counted != expected.counted) Report(typed, "what each box counted");
   if (form.focus != tovrin::FocusTarget::cmdReset) Report(typed, "the focus");
   if (form.ended) Report(typed, "the end of the program");
   return 0;

@@ -41,6 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (std::bit_cast<std::uint64_t>(*got) != std::bit_cast<std::uint64_t>(*expected)) {
     Report("ReadAmount");
   }
+  // How much of the text counted, and the same amount through that reading.
+  const tovrin::AmountReading reading = tovrin::ReadAmountWithLength(input);
+  if (std::bit_cast<std::uint64_t>(reading.amount) != std::bit_cast<std::uint64_t>(*got)) {
+    Report("ReadAmountWithLength's amount");
+  }
+  if (reading.used != tovrin::reference::ReadWithLength(input)->used) {
+    Report("the length that counted");
+  }
 
   static double value;
   value = *got;

@@ -1,7 +1,8 @@
 #include "ui/decorative_picture.h"
 
 #include <QPainter>
-#include <cmath>
+
+#include "ui/contrast.h"
 
 namespace {
 
@@ -10,14 +11,7 @@ namespace {
 // focus indicator needs); then white.
 QColor FocusColour(const QPalette& palette) {
   const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
-  const auto linear = [](double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  const double luminance = 0.2126 * linear(highlight.redF()) +
-                           0.7152 * linear(highlight.greenF()) +
-                           0.0722 * linear(highlight.blueF());
-  const double contrast_on_black = (luminance + 0.05) / 0.05;
-  return contrast_on_black >= 3.0 ? highlight : QColor(Qt::white);
+  return ContrastRatio(highlight, Qt::black) >= 3.0 ? highlight : QColor(Qt::white);
 }
 
 }  // namespace

@@ -1,8 +1,47 @@
 #include "ui/entry_box.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
-EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {}
+#include "ui/contrast.h"
+
+namespace {
+
+// A warning red on light grounds, a warning amber on dark ones: whichever
+// stands out more, and at least 3:1 on any ground a theme gives a box.
+QColor MarkColour(const QColor& ground) {
+  const QColor red(0xC0, 0x1C, 0x28);
+  const QColor amber(0xFF, 0xA3, 0x48);
+  return ContrastRatio(red, ground) >= ContrastRatio(amber, ground) ? red : amber;
+}
+
+}  // namespace
+
+EntryBox::EntryBox(const QString& caption, QWidget* parent)
+    : QLineEdit(parent), caption_(caption) {
+  setToolTip(caption);
+  setAccessibleName(caption);
+  // A mark describes the text it was made for.
+  connect(this, &QLineEdit::textChanged, this, &EntryBox::ClearMark);
+}
+
+void EntryBox::MarkUncounted(int from, const QString& note) {
+  uncounted_from_ = from;
+  setToolTip(caption_ + QLatin1Char('\n') + note);
+  setAccessibleDescription(note);
+  update();
+}
+
+void EntryBox::ClearMark() {
+  if (!IsMarked()) return;
+  uncounted_from_ = -1;
+  setToolTip(caption_);
+  setAccessibleDescription(QString());
+  update();
+}
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {
   // Only a chord that would type something is stopped: Alt with a letter,
@@ -17,4 +56,33 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+int EntryBox::TextX(int position) const {
+  // The caret's rectangle allows for the margins and for how far the text
+  // has scrolled; Qt pads it on both sides of the caret line, which runs
+  // down its middle. Any other position lies the width of the text between
+  // the two away.
+  const QFontMetrics metrics(font());
+  const QString all = text();
+  const int caret_x = qRound(QRectF(cursorRect()).center().x());
+  return caret_x + metrics.horizontalAdvance(all.left(position)) -
+         metrics.horizontalAdvance(all.left(cursorPosition()));
+}
+
+void EntryBox::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (!IsMarked() || uncounted_from_ >= text().size()) return;
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  const QFontMetrics metrics(font());
+  const QRect caret = cursorRect();
+  // Two pixels under the baseline, clear of the descenders' worst.
+  const int y = caret.top() + metrics.ascent() + 2;
+  QPainter painter(this);
+  painter.setClipRect(inside);
+  painter.fillRect(QRect(QPoint(TextX(uncounted_from_), y),
+                         QPoint(TextX(static_cast<int>(text().size())) - 1, y + 1)),
+                   MarkColour(palette().color(QPalette::Base)));
 }

@@ -11,10 +11,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 #include <exception>
 #include <iterator>
 #include <limits>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "core/commands.h"
@@ -159,6 +161,8 @@ Form1::Form1(const Commands& commands, QWidget* parent) : QWidget(parent) {
     const std::size_t i = tovrin::IndexOf(item);
     boxes_[i] = AddEntryBox(kItems[i].control, captions[i], kItems[i].control_twips);
     tab_chain.push_back(boxes_[i]);
+    // What a box counted stands for its text as it was.
+    connect(boxes_[i], &QLineEdit::textChanged, this, [this, i] { counted_[i].reset(); });
   }
 
   tab_chain.push_back(AddPicture(kPicture.name, kPicture.twips));
@@ -167,11 +171,19 @@ Form1::Form1(const Commands& commands, QWidget* parent) : QWidget(parent) {
   for (std::size_t i = 1; i < tab_chain.size(); ++i)
     setTabOrder(tab_chain[i - 1], tab_chain[i]);
 
-  connect(calculate, &QPushButton::clicked, this, [this, c = commands.calculate] { Run(c); });
-  connect(reset, &QPushButton::clicked, this, [this, c = commands.reset] { Run(c); });
+  // A new total, or anything typed, and a Reset can no longer be taken back.
+  connect(calculate, &QPushButton::clicked, this, [this, c = commands.calculate] {
+    cleared_.reset();
+    Run(c);
+  });
+  connect(reset, &QPushButton::clicked, this, [this, c = commands.reset] {
+    if (auto evening = tovrin::RememberEvening(*this)) cleared_ = std::move(evening);
+    Run(c);
+  });
   connect(exit, &QPushButton::clicked, this, [this, c = commands.exit] { Run(c); });
 
   RouteCopyToTheTotal();
+  OfferToTakeBackReset();
 
   // The focus starts on Calculate (and shows there: see changeEvent).
   calculate->setFocus();
@@ -242,17 +254,17 @@ TotalLabel* Form1::AddTotalLabel(const char* name, const QString& tip, QRect twi
   return label;
 }
 
-QLineEdit* Form1::AddEntryBox(const char* name, QLabel* caption, QRect twips) {
-  auto* box = new EntryBox(this);
+EntryBox* Form1::AddEntryBox(const char* name, QLabel* caption, QRect twips) {
+  auto* box = new EntryBox(caption->text(), this);
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(FromTwips(twips));
   box->setMaxLength(std::numeric_limits<int>::max());
   box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  box->setToolTip(caption->text());
-  box->setAccessibleName(caption->text());
   caption->setBuddy(box);
   // Enter in a box runs no command; like any single-line box, it beeps.
   connect(box, &QLineEdit::returnPressed, this, [] { QApplication::beep(); });
+  // Typing means a Reset can no longer be taken back.
+  connect(box, &QLineEdit::textEdited, this, [this] { cleared_.reset(); });
   return box;
 }
 
@@ -282,11 +294,36 @@ void Form1::RouteCopyToTheTotal() {
   for (QLineEdit* box : boxes_) box->installEventFilter(this);
 }
 
+void Form1::OfferToTakeBackReset() {
+  // Ctrl+Z (or the keyboard's Undo key) anywhere in the window, right after
+  // Reset, brings back what it cleared. On a button or the picture it
+  // reaches these shortcuts; a box, which claims Ctrl+Z for its own undo, is
+  // asked first in eventFilter while there is a Reset to take back.
+  for (const QKeySequence& keys : {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::Key_Undo)}) {
+    auto* undo = new QShortcut(keys, this);
+    connect(undo, &QShortcut::activated, this, &Form1::TakeBackReset);
+  }
+}
+
+void Form1::TakeBackReset() {
+  if (!cleared_) return;
+  const tovrin::Evening evening = *std::exchange(cleared_, std::nullopt);
+  tovrin::BringBack(*this, evening);
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  // A box claims Ctrl+C in the shortcut-override stage, so it is claimed
-  // here first, and the key press then copied.
+  // A box claims Ctrl+C and Ctrl+Z in the shortcut-override stage, so they
+  // are claimed here first, and the key press then handled.
   const bool key =
       event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+  if (key && cleared_) {
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if (press->matches(QKeySequence::Undo) || press->key() == Qt::Key_Undo) {
+      if (event->type() == QEvent::KeyPress) TakeBackReset();
+      event->accept();
+      return true;
+    }
+  }
   if (key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box != nullptr && !box->hasSelectedText() && total_->hasSelectedText()) {
@@ -352,6 +389,28 @@ void Form1::SetTotalCaption(std::string_view text) {
   // is read after Reset.
   reset_->setAccessibleDescription(total.isEmpty() ? QString()
                                                    : tr("Total Cost %1").arg(total));
+}
+
+std::string Form1::GetTotalCaption() const { return total_->text().toStdString(); }
+
+void Form1::ShowCounted(tovrin::CostItem item,
+                        const std::optional<tovrin::PartlyCounted>& counted) {
+  const std::size_t i = tovrin::IndexOf(item);
+  EntryBox* box = boxes_[i];
+  counted_[i] = counted;
+  if (!counted) {
+    box->ClearMark();
+    return;
+  }
+  // The core counts bytes of UTF-8; the box, UTF-16 code units.
+  const QByteArray text = box->text().toUtf8();
+  const auto used = std::min(static_cast<qsizetype>(counted->used), text.size());
+  const auto from = static_cast<int>(QString::fromUtf8(text.constData(), used).size());
+  box->MarkUncounted(from, tr("Counted as %1").arg(Utf8(counted->counted_as)));
+}
+
+std::optional<tovrin::PartlyCounted> Form1::GetCounted(tovrin::CostItem item) const {
+  return counted_[tovrin::IndexOf(item)];
 }
 
 void Form1::MoveFocus(tovrin::FocusTarget target) {

@@ -8,13 +8,15 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 
+#include "core/commands.h"
 #include "core/cost_form.h"
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class DecorativePicture;
+class EntryBox;
 class TotalLabel;
 
 class Form1 : public QWidget, public tovrin::CostForm {
@@ -38,6 +40,10 @@ class Form1 : public QWidget, public tovrin::CostForm {
   std::string GetText(tovrin::CostItem item) const override;
   void SetText(tovrin::CostItem item, std::string_view text) override;
   void SetTotalCaption(std::string_view text) override;
+  std::string GetTotalCaption() const override;
+  void ShowCounted(tovrin::CostItem item,
+                   const std::optional<tovrin::PartlyCounted>& counted) override;
+  std::optional<tovrin::PartlyCounted> GetCounted(tovrin::CostItem item) const override;
   void MoveFocus(tovrin::FocusTarget target) override;
   std::string DecimalSeparator() const override;
   void EndProgram() override;
@@ -59,11 +65,14 @@ class Form1 : public QWidget, public tovrin::CostForm {
                          QRect twips);
   QLabel* AddCaptionLabel(const char* name, const QString& caption, QRect twips);
   TotalLabel* AddTotalLabel(const char* name, const QString& tip, QRect twips);
-  QLineEdit* AddEntryBox(const char* name, QLabel* caption, QRect twips);
+  EntryBox* AddEntryBox(const char* name, QLabel* caption, QRect twips);
   DecorativePicture* AddPicture(const char* name, QRect twips);
 
-  // Behaviour beside the layout: copying the total's selection with Ctrl+C.
+  // Behaviour beside the layout: copying the total's selection with Ctrl+C,
+  // and taking back a Reset with Ctrl+Z.
   void RouteCopyToTheTotal();
+  void OfferToTakeBackReset();
+  void TakeBackReset();
 
   struct ErrorReport {
     const char* name = "";
@@ -73,7 +82,11 @@ class Form1 : public QWidget, public tovrin::CostForm {
   void Report(const ErrorReport& report);
   void ReturnFocus(QWidget* focus);
 
-  std::array<QLineEdit*, tovrin::kCostItemCount> boxes_{};
+  std::array<EntryBox*, tovrin::kCostItemCount> boxes_{};
+  // What each box counted at the last Calculate, while its text is the same.
+  std::array<std::optional<tovrin::PartlyCounted>, tovrin::kCostItemCount> counted_{};
+  // What the last Reset cleared, until anything is typed or calculated.
+  std::optional<tovrin::Evening> cleared_;
   TotalLabel* total_ = nullptr;
   QPushButton* reset_ = nullptr;
 };

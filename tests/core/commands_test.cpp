@@ -46,7 +46,51 @@ TEST(Calculate, ReadsEachBoxOnceInOrderThenShows) {
   Calculate(form);
   EXPECT_EQ(form.calls, (std::vector<std::string>{"GetText 0", "GetText 1", "GetText 2",
                                                   "GetText 3", "GetText 4", "DecimalSeparator",
-                                                  "SetTotalCaption", "MoveFocus"}));
+                                                  "ShowCounted 0", "ShowCounted 1",
+                                                  "ShowCounted 2", "ShowCounted 3",
+                                                  "ShowCounted 4", "SetTotalCaption",
+                                                  "MoveFocus"}));
+}
+
+// Each box is told whether it was read whole, or how much of it counted and
+// the amount that gave, written as the total is.
+TEST(Calculate, ShowsWhatEachBoxCounted) {
+  using Mark = std::optional<PartlyCounted>;
+  struct Case {
+    const char* text;
+    Mark mark;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"", std::nullopt},
+           {"   ", std::nullopt},
+           {"1 200", std::nullopt},
+           {"&H1F", std::nullopt},
+           {" 45 ", std::nullopt},
+           {"2.5e2", std::nullopt},
+           {"20,50", PartlyCounted{2, "20"}},
+           {"12.5 dollars", PartlyCounted{5, "12,5"}},
+           {"$5", PartlyCounted{0, "0"}},
+           {"&H", PartlyCounted{0, "0"}},
+           {"0.1x", PartlyCounted{3, "0,1"}},  // the amount as narrowed, seven digits
+           {"1e", PartlyCounted{1, "1"}},
+       }) {
+    RecordingForm form = FormWith({"", "", c.text, "", ""});
+    form.separator = ",";
+    Calculate(form);
+    EXPECT_EQ(form.counted[2], c.mark) << '"' << c.text << '"';
+    EXPECT_EQ(form.counted[0], Mark()) << '"' << c.text << '"';
+  }
+}
+
+// A box read whole after an edit loses the mark an earlier Calculate gave.
+TEST(Calculate, ClearsAMarkNoLongerTrue) {
+  RecordingForm form = FormWith({"12,50", "", "", "", ""});
+  Calculate(form);
+  ASSERT_TRUE(form.counted[0].has_value());
+  form.texts[0] = "12.50";  // typed in the box; the recording form keeps the mark
+  form.counted[0] = PartlyCounted{2, "12"};
+  Calculate(form);
+  EXPECT_FALSE(form.counted[0].has_value());
 }
 
 // The window hands over the desktop's separator; the total is written with
@@ -93,7 +137,10 @@ TEST(Calculate, OverflowStopsWhereItArises) {
        }) {
     RecordingForm form = FormWith(c.texts);
     form.caption = "earlier";
+    const PartlyCounted earlier_mark{1, "9"};
+    form.counted[1] = earlier_mark;
     EXPECT_THROW(Calculate(form), OverflowError) << c.why;
+    EXPECT_EQ(form.counted[1], earlier_mark) << c.why << ": marks stay as they were";
     EXPECT_EQ(form.calls.size(), c.boxes_read) << c.why << ": later boxes must stay unread";
     EXPECT_EQ(form.caption, "earlier") << c.why;
     EXPECT_FALSE(form.focus.has_value()) << c.why;
@@ -120,6 +167,45 @@ TEST(Reset, OnAnEmptyWindowLeavesItEmpty) {
   EXPECT_EQ(form.texts, (Texts{"", "", "", "", ""}));
   EXPECT_EQ(form.caption, "");
   EXPECT_EQ(form.focus, FocusTarget::txtTransportation);
+}
+
+// Ctrl+Z after Reset: the evening Reset cleared comes back whole, marks
+// included, with the focus on Reset as after Calculate.
+TEST(ResetUndo, BringsBackWhatResetCleared) {
+  RecordingForm form = FormWith({"25", "12,50", "", "$5", "60"});
+  Calculate(form);
+  const Texts typed = form.texts;
+  const auto marks = form.counted;
+  const std::string caption = form.caption;
+  ASSERT_EQ(caption, "97");
+
+  const std::optional<Evening> evening = RememberEvening(form);
+  ASSERT_TRUE(evening.has_value());
+  Reset(form);
+  ASSERT_EQ(form.texts, (Texts{"", "", "", "", ""}));
+  ASSERT_EQ(form.counted, (std::array<std::optional<PartlyCounted>, kCostItemCount>{}));
+
+  form.calls.clear();
+  BringBack(form, *evening);
+  EXPECT_EQ(form.texts, typed);
+  EXPECT_EQ(form.counted, marks);
+  EXPECT_EQ(form.caption, caption);
+  EXPECT_EQ(form.focus, FocusTarget::cmdReset);
+  // Texts first: a text set after its mark would drop the mark again.
+  EXPECT_EQ(form.calls, (std::vector<std::string>{
+                            "SetText 0", "SetText 1", "SetText 2", "SetText 3", "SetText 4",
+                            "ShowCounted 0", "ShowCounted 1", "ShowCounted 2", "ShowCounted 3",
+                            "ShowCounted 4", "SetTotalCaption", "MoveFocus"}));
+}
+
+TEST(ResetUndo, AClearWindowIsNotAnEveningToRemember) {
+  RecordingForm form;
+  EXPECT_FALSE(RememberEvening(form).has_value());
+  form.caption = "0";  // Calculate on empty boxes
+  EXPECT_TRUE(RememberEvening(form).has_value());
+  form.caption = "";
+  form.texts[4] = "abc";
+  EXPECT_TRUE(RememberEvening(form).has_value());
 }
 
 TEST(Exit, EndsTheProgramAndTouchesNothingElse) {

@@ -5,8 +5,11 @@
 #include <limits>
 #include <string>
 
+#include <random>
+
 #include "core/amount_reading.h"
 #include "core/overflow_error.h"
+#include "support/amount_reference.h"
 
 namespace tovrin {
 namespace {
@@ -209,6 +212,105 @@ TEST(ReadAmount, LongInputIsReadWhole) {
   EXPECT_EQ(ReadAmount(text + "e-99990"), 1111111111.1111111);
   EXPECT_THROW(ReadAmount(text), OverflowError);
   EXPECT_EQ(ReadAmount("0." + std::string(100000, '0') + "1e100010"), 1e9);
+}
+
+// How much of each text counted: the number with the blanks before, among
+// and after it; what follows did not. A box is marked when used < size.
+TEST(ReadAmountWithLength, CountedLength) {
+  struct Case {
+    const char* text;
+    std::size_t used;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           // Read whole.
+           {"", 0},
+           {"12.50", 5},
+           {" 45 ", 4},
+           {"   ", 3},
+           {"1 200", 5},
+           {"- 5", 3},
+           {"12.", 3},
+           {".5", 2},
+           // Signs and no number.
+           {"-", 0},
+           {"+", 0},
+           {" -", 1},
+           {"+.", 0},
+           {"abc", 0},
+           {"$5", 0},
+           {" $5", 1},
+           // Text after the number.
+           {"30 dollars", 3},
+           {"12,50", 2},
+           {"1,200", 1},
+           {"12$", 2},
+           {"1.2.3", 3},
+           {"7\xD7\xA9", 1},  // Hebrew after the number
+           // Exponents: only with a digit behind the letter.
+           {"2.5e2", 5},
+           {"2.5D2", 5},
+           {"1 e 5", 5},
+           {"1e", 1},
+           {"1e+", 1},
+           {"1e+x", 1},
+           {"1e5x", 3},
+           {"30 d", 3},
+           // &H and &O.
+           {"&H1F", 4},
+           {"&h1f ", 5},
+           {"&O17", 4},
+           {"&H1FZ", 4},
+           {"&O19", 3},
+           {"&H", 0},
+           {" &O", 1},
+           {"&", 0},
+           {"&x", 0},
+           // Invisible marks count as blanks.
+           {"\xE2\x80\x8E"
+            "45",
+            5},
+           {"45\xE2\x80\x8B", 5},
+           {"1\xC2\xA0"
+            "234,5",
+            6},
+           {"\xEF\xBB\xBF"
+            "x",
+            3},
+       }) {
+    EXPECT_EQ(ReadAmountWithLength(c.text).used, c.used) << '"' << c.text << '"';
+    EXPECT_EQ(ReadAmountWithLength(c.text).amount, ReadAmount(c.text)) << '"' << c.text << '"';
+  }
+}
+
+TEST(ReadAmountWithLength, OverflowThrowsLikeReadAmount) {
+  for (const char* text : {"1e400", "-1e400 left", "&H100000000"}) {
+    EXPECT_THROW(ReadAmountWithLength(text), OverflowError) << text;
+  }
+}
+
+// Random texts of the characters that mean something, blanks and some that
+// do not: the amount and the length that counted agree with the plain
+// reference, and reading just the part that counted gives the same amount.
+TEST(ReadAmountWithLength, AgreesWithTheReference) {
+  static constexpr std::string_view kPieces[] = {
+      "0", "1", "5", "9", "a", "F", "e", "E", "d", "D", "h", "H", "o", "O", "&", "+", "-",
+      ".", ",", "$", "x", " ", "\t", "\xC2\xA0", "\xE2\x80\x8B", "\xD7\xA9", "\xE2\x80"};
+  std::mt19937 random(2026);
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+  std::uniform_int_distribution<int> length(0, 12);
+  for (int n = 0; n < 200'000; ++n) {
+    std::string text;
+    for (int k = length(random); k > 0; --k) text += kPieces[piece(random)];
+    const std::optional<reference::Reading> expected = reference::ReadWithLength(text);
+    if (!expected) {
+      ASSERT_THROW(ReadAmountWithLength(text), OverflowError) << '"' << text << '"';
+      continue;
+    }
+    const AmountReading got = ReadAmountWithLength(text);
+    ASSERT_EQ(got.used, expected->used) << '"' << text << '"';
+    ASSERT_EQ(got.amount, expected->amount) << '"' << text << '"';
+    ASSERT_EQ(ReadAmount(text.substr(0, got.used)), got.amount) << '"' << text << '"';
+  }
 }
 
 TEST(NarrowToSingle, RoundsToNearestEven) {

@@ -1,6 +1,6 @@
-// A CostForm that only remembers: five texts, a caption, a focus target, a
-// flag for the end of the program, and the order in which it was asked. Its
-// decimal separator is whatever the test sets.
+// A CostForm that only remembers: five texts, what each counted, a caption,
+// a focus target, a flag for the end of the program, and the order in which
+// it was asked. Its decimal separator is whatever the test sets.
 #pragma once
 
 #include <array>
@@ -19,6 +19,7 @@ class RecordingForm : public CostForm {
   std::optional<FocusTarget> focus;
   bool ended = false;
   std::string separator = ".";
+  std::array<std::optional<PartlyCounted>, kCostItemCount> counted;
   mutable std::vector<std::string> calls;
 
   std::string GetText(CostItem item) const override {
@@ -27,11 +28,25 @@ class RecordingForm : public CostForm {
   }
   void SetText(CostItem item, std::string_view text) override {
     calls.push_back("SetText " + std::to_string(IndexOf(item)));
+    // Like the window: a mark stands for the text it was made for.
+    if (texts[IndexOf(item)] != text) counted[IndexOf(item)].reset();
     texts[IndexOf(item)] = text;
   }
   void SetTotalCaption(std::string_view text) override {
     calls.push_back("SetTotalCaption");
     caption = text;
+  }
+  std::string GetTotalCaption() const override {
+    calls.push_back("GetTotalCaption");
+    return caption;
+  }
+  void ShowCounted(CostItem item, const std::optional<PartlyCounted>& mark) override {
+    calls.push_back("ShowCounted " + std::to_string(IndexOf(item)));
+    counted[IndexOf(item)] = mark;
+  }
+  std::optional<PartlyCounted> GetCounted(CostItem item) const override {
+    calls.push_back("GetCounted " + std::to_string(IndexOf(item)));
+    return counted[IndexOf(item)];
   }
   void MoveFocus(FocusTarget target) override {
     calls.push_back("MoveFocus");
