@@ -7,7 +7,7 @@
 // bench/startup.sh. With --alt-c it then waits for Alt+C (sent by the
 // script through the X server) and reports the time from the key reaching
 // the program to the repainted total as alt_c_ns. With --first-frame it
-// quits as soon as the first frame is out, so that
+// ends the process as soon as the first frame is out, so that
 // bench/startup_instructions.sh counts start-up and nothing after it.
 #include <QApplication>
 #include <QFile>
@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #ifdef PROBE_FORM1
@@ -62,10 +63,9 @@ class Probe : public QObject {
       QTimer::singleShot(0, [this] {
         std::printf("first_paint_ns %lld\n", RealtimeNs());
         std::fflush(stdout);
-        if (first_frame_only_) {
-          QApplication::quit();
-          return;
-        }
+        // Gone at once: tearing the window and Qt down is no part of
+        // start-up, and would be counted with it otherwise.
+        if (first_frame_only_) std::_Exit(0);
         QTimer::singleShot(500, [this] {
           std::printf("rss_kb %ld\n", ResidentKb());
           std::fflush(stdout);
