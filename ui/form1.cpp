@@ -29,6 +29,7 @@
 #include "ui/entry_box.h"
 #include "ui/identity.h"
 #include "ui/total_label.h"
+#include "ui/window_icon.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(TOVRIN_APP_NAME));
-  setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+  setWindowIcon(WindowIcon());
   // The total is written with the decimal separator of the desktop's
   // regional settings, which Qt knows on every platform.
   tovrin::SetUserDecimalSeparator(QLocale().decimalPoint().toStdString());
