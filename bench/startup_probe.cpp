@@ -6,7 +6,9 @@
 // Built twice from this file (startup_form1, startup_bare); driven by
 // bench/startup.sh. With --alt-c it then waits for Alt+C (sent by the
 // script through the X server) and reports the time from the key reaching
-// the program to the repainted total as alt_c_ns.
+// the program to the repainted total as alt_c_ns. With --first-frame it
+// ends the process as soon as the first frame is out, so that
+// bench/startup_instructions.sh counts start-up and nothing after it.
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #ifdef PROBE_FORM1
@@ -45,10 +48,13 @@ long ResidentKb() {
   return -1;
 }
 
+enum class Mode { kStartup, kAltC, kFirstFrame };
+
 class Probe : public QObject {
  public:
-  Probe(QWidget* window, QWidget* total, bool alt_c)
-      : window_(window), total_(total), alt_c_(alt_c) {}
+  Probe(QWidget* window, QWidget* total, Mode mode)
+      : window_(window), total_(total), alt_c_(mode == Mode::kAltC),
+        first_frame_only_(mode == Mode::kFirstFrame) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && watched == window_ && !painted_) {
@@ -57,6 +63,9 @@ class Probe : public QObject {
       QTimer::singleShot(0, [this] {
         std::printf("first_paint_ns %lld\n", RealtimeNs());
         std::fflush(stdout);
+        // Gone at once: tearing the window and Qt down is no part of
+        // start-up, and would be counted with it otherwise.
+        if (first_frame_only_) std::_Exit(0);
         QTimer::singleShot(500, [this] {
           std::printf("rss_kb %ld\n", ResidentKb());
           std::fflush(stdout);
@@ -87,6 +96,7 @@ class Probe : public QObject {
   QWidget* window_;
   QWidget* total_;
   bool alt_c_;
+  bool first_frame_only_;
   bool painted_ = false;
   long long key_at_ = 0;
 };
@@ -94,7 +104,10 @@ class Probe : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const bool alt_c = argc > 1 && QByteArray(argv[1]) == "--alt-c";
+  const QByteArray option = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+  const Mode mode = option == "--alt-c"         ? Mode::kAltC
+                    : option == "--first-frame" ? Mode::kFirstFrame
+                                                : Mode::kStartup;
   QApplication app(argc, argv);
 #ifdef PROBE_FORM1
   SetUpApplication();
@@ -111,7 +124,7 @@ int main(int argc, char* argv[]) {
   label->move(624, 80);
   QWidget* total = label;
 #endif
-  Probe probe(&window, total, alt_c);
+  Probe probe(&window, total, mode);
   app.installEventFilter(&probe);
   window.show();
   return QApplication::exec();

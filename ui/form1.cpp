@@ -27,6 +27,7 @@
 #include "ui/identity.h"
 #include "ui/qt_workarounds/reactivate_after_dialog.h"
 #include "ui/total_label.h"
+#include "ui/window_icon.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ Form1::Form1(QWidget* parent) : Form1(kCalculatorCommands, parent) {}
 Form1::Form1(const Commands& commands, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(TOVRIN_APP_NAME));
-  setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+  setWindowIcon(WindowIcon());
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);

@@ -1,0 +1,7 @@
+// The window's icon, the application icon drawn ahead at the sizes desktops
+// ask a window for.
+#pragma once
+
+#include <QIcon>
+
+QIcon WindowIcon();
