@@ -17,6 +17,8 @@ if [[ -z ${TOVRIN_STARTUP_INNER:-} ]]; then
     "$here/startup.sh" "$build" "$runs"
 fi
 export LC_ALL=C.UTF-8
+# shellcheck source=/dev/null
+source "$build/identity.sh"
 
 one_run() {  # program -> "startup_ms rss_kb"
   local start out paint rss
@@ -48,7 +50,7 @@ alt_c=()
 for _ in $(seq "$runs"); do
   "$form" --alt-c >/tmp/startup_altc.txt 2>/dev/null &
   pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tovrin Cost Calculator$' | head -1)
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name "^${TOVRIN_APP_NAME}\$" | head -1)
   sleep 0.3
   xdotool windowfocus --sync "$window" key alt+c
   wait $pid

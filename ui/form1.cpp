@@ -96,10 +96,18 @@ const QString& NarrowFamily() {
   return family;
 }
 
-// "OkayD" where it is installed; otherwise the narrow face.
+// "OkayD" where it is installed; otherwise the narrow face. Asked once, by
+// name: a family that is not installed, named first in a font's families,
+// sends Qt through fontconfig's fallbacks for every font made from it, a
+// twentieth of the whole start.
 QFont CaptionFont() {
+  static const QStringList families = [] {
+    const QString designed = QStringLiteral("OkayD");
+    if (QFontDatabase::hasFamily(designed)) return QStringList{designed, NarrowFamily()};
+    return QStringList{NarrowFamily()};
+  }();
   QFont font;
-  font.setFamilies({QStringLiteral("OkayD"), NarrowFamily()});
+  font.setFamilies(families);
   // Regular weight, upright, neither underlined nor struck out: a QFont's
   // defaults.
   font.setPointSize(12);

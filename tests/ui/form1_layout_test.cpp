@@ -1,6 +1,7 @@
 // The window as it looks: its size and title, each control at its place with its
 // texts, the captions in the bundled face, colours drawn, the picture, and
 // what resizing does.
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QScreen>
 
@@ -88,7 +89,9 @@ class Form1LayoutTest : public WindowTest {
     QCOMPARE(label->font().pointSize(), 12);
     QCOMPARE(label->font().weight(), QFont::Normal);
     QVERIFY(!label->font().italic());
-    QCOMPARE(label->font().families().value(0), QString("OkayD"));
+    // The designed face where it is installed, else the bundled narrow one.
+    const bool designed = QFontDatabase::hasFamily("OkayD");
+    QCOMPARE(QFontInfo(label->font()).family(), QString(designed ? "OkayD" : "PT Sans Narrow"));
     // Sized to the caption in the face actually used, and whole in the window.
     QCOMPARE(label->size(), label->sizeHint());
     QVERIFY2(form_->rect().contains(label->geometry()),
