@@ -1,6 +1,10 @@
 #include "ui/application.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -10,12 +14,41 @@
 #include "ui/accessibility.h"
 #include "ui/identity.h"
 
+namespace {
+
+// The window in the desktop's language: the calculator's own words,
+// compiled in, and Qt's own (the message box's button, the boxes' context
+// menu) from the translations Qt installs, for the same language, so the two
+// never disagree. The language is the first of the desktop's UI languages
+// (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) that the calculator speaks;
+// English, the source, where none is. The numbers follow the numeric locale
+// alone: a German window on an English system still writes 12.5.
+void InstallTranslations() {
+  auto* own = new QTranslator(qApp);
+  if (!own->load(QLocale::system(), QStringLiteral("tovrin"), QStringLiteral("_"),
+                 QStringLiteral(":/i18n"))) {
+    delete own;
+    return;
+  }
+  QCoreApplication::installTranslator(own);
+  auto* qt = new QTranslator(qApp);
+  if (qt->load(QStringLiteral("qtbase_") + own->language(),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt);
+  } else {
+    delete qt;
+  }
+}
+
+}  // namespace
+
 void SetUpApplication() {
   // The name is also the window class on X11, which the desktop entry's
   // StartupWMClass names; the desktop file name is the app id on Wayland.
   QGuiApplication::setApplicationName(QStringLiteral(TOVRIN_APP_NAME));
   QGuiApplication::setApplicationVersion(QStringLiteral(TOVRIN_VERSION_SHOWN));
   QGuiApplication::setDesktopFileName(QStringLiteral(TOVRIN_APP_ID));
+  InstallTranslations();
   InstallAccessibleInterfaces();
 }
 

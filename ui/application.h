@@ -2,8 +2,8 @@
 #pragma once
 
 // Everything the program sets up once the QApplication exists and before
-// its window: its name, version and the desktop entry it belongs to, and how
-// screen readers see its controls. Called once, right after the
+// its window: its name, version and the desktop entry it belongs to, the
+// language it speaks, and how screen readers see its controls. Called once, right after the
 // QApplication is made, by the program and by anything that must start
 // exactly like it (the window tests, the start-up probe).
 void SetUpApplication();

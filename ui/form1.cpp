@@ -16,6 +16,7 @@
 #include <iterator>
 #include <limits>
 #include <new>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -136,7 +137,10 @@ Form1::Form1(QWidget* parent) : Form1(kCalculatorCommands, parent) {}
 
 Form1::Form1(const Commands& commands, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral(TOVRIN_APP_NAME));
+  // The name in the user's language; the literal is here for the
+  // translation tools, and must stay the project's name.
+  static_assert(std::string_view(TOVRIN_APP_NAME) == "Tovrin Cost Calculator");
+  setWindowTitle(tr("Tovrin Cost Calculator"));
   setWindowIcon(WindowIcon());
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);

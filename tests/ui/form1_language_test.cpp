@@ -1,0 +1,133 @@
+// The window in one of the languages it ships. CTest runs this once per
+// language, with LANGUAGE naming it and the numeric locale left at C, as a
+// person whose desktop speaks that language over English number settings.
+#include <QFontMetrics>
+#include <QLocale>
+#include <QMenu>
+#include <QSet>
+
+#include "form1_driver.h"
+
+namespace {
+
+// Every control with a text of its own, and that text in English.
+struct Shown {
+  const char* name;
+  const char* english;
+};
+constexpr Shown kShown[] = {
+    {"cmdCalculate", "&Calculate"},  {"cmdReset", "&Reset"},
+    {"cmdExit", "E&xit"},            {"Label1", "Cost of Transportation"},
+    {"Label2", "Cost of Clothing"},  {"Label3", "Cost of Tickets"},
+    {"Label4", "Cost of Flowers"},   {"Label5", "Cost of Dinner"},
+    {"Label6", "Total Cost"},
+};
+
+QString TextOf(QWidget* control) {
+  if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
+  return qobject_cast<QLabel*>(control)->text();
+}
+
+// The keysym xdotool types for a character: its name for ASCII letters, the
+// Unicode form (U+0432 is "U0432") for any other.
+QString KeysymFor(QChar c) {
+  if (c.unicode() < 0x80) return QString(c.toLower());
+  return QStringLiteral("U%1").arg(c.toLower().unicode(), 4, 16, QLatin1Char('0'));
+}
+
+}  // namespace
+
+class Form1LanguageTest : public WindowTest {
+  Q_OBJECT
+
+ private slots:
+  void init() { StartWindow(); }
+  void cleanup() { form_.reset(); }
+
+  void nothingShownIsLeftInEnglish_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("english");
+    for (const Shown& shown : kShown) QTest::newRow(shown.name) << shown.name << shown.english;
+  }
+  void nothingShownIsLeftInEnglish() {
+    QFETCH(QString, name);
+    QFETCH(QString, english);
+    QWidget* control = Control(form_.get(), name);
+    const QString text = TextOf(control);
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text != english, qPrintable(text));
+    // Tool tips and the names a screen reader reads go with them.
+    if (!control->toolTip().isEmpty()) {
+      QVERIFY2(!control->toolTip().contains(QString(english).remove('&')),
+               qPrintable(control->toolTip()));
+    }
+  }
+
+  void titleAndPictureSpeakTheLanguage() {
+    QVERIFY2(form_->windowTitle() != "Tovrin Cost Calculator", qPrintable(form_->windowTitle()));
+    const QString picture = Control(form_.get(), "Picture1")->accessibleName();
+    QVERIFY2(picture != "Picture of a dancing couple", qPrintable(picture));
+    for (const QString& box : kBoxes) {
+      const QString tip = Control(form_.get(), box)->toolTip();
+      QVERIFY2(!tip.startsWith("Cost of "), qPrintable(tip));
+    }
+  }
+
+  // Every caption whole inside the window and clear of every other control;
+  // every button's caption inside its button.
+  void everythingFits() {
+    const auto controls = form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* a : controls) {
+      QVERIFY2(form_->rect().contains(a->geometry()),
+               qPrintable(a->objectName() + " leaves the window: " + TextOf(a)));
+      for (QWidget* b : controls) {
+        if (a != b) {
+          QVERIFY2(!a->geometry().intersects(b->geometry()),
+                   qPrintable(a->objectName() + " overlaps " + b->objectName()));
+        }
+      }
+      if (auto* button = qobject_cast<QPushButton*>(a)) {
+        QVERIFY2(button->sizeHint().width() <= button->width(),
+                 qPrintable(QString("%1 needs %2 px").arg(button->text()).arg(button->sizeHint().width())));
+      }
+    }
+  }
+
+  void accessKeysAreUniqueAndShown() {
+    QSet<QKeySequence> keys;
+    for (const char* name : {"cmdCalculate", "cmdReset", "cmdExit"}) {
+      const QString caption = Control<QPushButton>(form_.get(), name)->text();
+      const QKeySequence key = QKeySequence::mnemonic(caption);
+      QVERIFY2(!key.isEmpty(), qPrintable(caption));
+      QVERIFY2(!keys.contains(key), qPrintable(caption));
+      keys.insert(key);
+    }
+  }
+
+  // The access key typed as that language's keyboard types it calculates;
+  // the total follows the numeric locale (C here), not the language.
+  void accessKeyCalculatesWithTheNumericLocalesSeparator() {
+    const QString caption = Control<QPushButton>(form_.get(), "cmdCalculate")->text();
+    const QChar letter = caption.at(caption.indexOf('&') + 1);
+    TypeInto(form_.get(), "txtTransportation", "10.25");
+    TypeInto(form_.get(), "txtDinner", "2.25");
+    QVERIFY(PressOnServer(form_.get(), qPrintable("alt+" + KeysymFor(letter))));
+    QCOMPARE(Total(), QString("12.5"));
+    QCOMPARE(Focused(), QString("cmdReset"));
+  }
+
+  // Qt's own words, such as the boxes' context menu, in the same language.
+  void qtsOwnMenuSpeaksTheLanguage() {
+    auto* box = Control<QLineEdit>(form_.get(), "txtClothing");
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) texts << action->text();
+    QVERIFY(!texts.isEmpty());
+    QVERIFY2(!texts.contains("&Undo") && !texts.contains("&Copy") && !texts.contains("&Paste"),
+             qPrintable(texts.join(", ")));
+  }
+};
+
+TOVRIN_WINDOW_TEST_MAIN(Form1LanguageTest)
+#include "form1_language_test.moc"
