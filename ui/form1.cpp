@@ -26,6 +26,7 @@
 #include "ui/decorative_picture.h"
 #include "ui/entry_box.h"
 #include "ui/identity.h"
+#include "ui/qt_workarounds/latin_access_keys.h"
 #include "ui/qt_workarounds/reactivate_after_dialog.h"
 #include "ui/total_label.h"
 #include "ui/window_icon.h"
@@ -213,6 +214,15 @@ void Form1::changeEvent(QEvent* event) {
     if (QWidget* focus = focusWidget()) focus->update();
   }
   QWidget::changeEvent(event);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+  // An Alt chord that no shortcut took and no control used.
+  if (QAbstractButton* button = qt_workarounds::ButtonForLatinAccessKey(this, event)) {
+    button->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 QPushButton* Form1::AddButton(const char* name, const QString& caption,

@@ -51,6 +51,7 @@ class Form1 : public QWidget, public tovrin::CostForm {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Runs a command against this form. An error that leaves it (an overflow,

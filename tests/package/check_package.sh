@@ -2,12 +2,12 @@
 # Builds the .deb from a finished build tree, checks its contents and
 # metadata with the distribution's own validators, unpacks it and starts the
 # unpacked program until its window shows, then closes it with Alt+X.
-#   check_package.sh BUILD_DIR PACKAGE VERSION APP_ID "APP_NAME"
+#   check_package.sh BUILD_DIR PACKAGE VERSION APP_ID "APP_NAME" "LANGUAGES"
 # (on a display of its own: see tools/private-x-server.sh). The names and
 # version come from the project's identity in CMake.
 set -euo pipefail
 build=$(cd "$1" && pwd)
-package=$2 version=$3 app_id=$4 app_name=$5
+package=$2 version=$3 app_id=$4 app_name=$5 languages=$6
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -25,7 +25,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 # The fonts are compiled in; the package needs no font package.
 [[ $depends != *fonts-* ]] || fail "Depends names a font package: $depends"
-for lib in libqt6widgets6 libqt6svg6 libstdc++6 qt6-qpa-plugins; do
+# Qt's translations carry Qt's own words in the window's languages.
+for lib in libqt6widgets6 libqt6svg6 libstdc++6 qt6-qpa-plugins qt6-translations-l10n; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 
@@ -48,10 +49,34 @@ appstream=$(appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/$ap
 echo "$appstream"
 grep -q "Validation was successful" <<<"$appstream" || fail "appstreamcli validate"
 grep -qE "^[EW]:" <<<"$appstream" && fail "appstreamcli warnings"
+# The menu entry and the store listing in every language the window speaks.
+for language in $languages; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$scratch/root/usr/share/applications/$app_id.desktop" \
+      || fail "the desktop entry has no $key[$language]"
+  done
+  for element in name summary p; do
+    grep -q "<$element xml:lang=\"$language\">" "$scratch/root/usr/share/metainfo/$app_id.metainfo.xml" \
+      || fail "the metadata has no $element in $language"
+  done
+done
 
 lint=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges') || true
 echo "lintian: ${lint:-clean}"
 grep -qE "^[EW]: " <<<"$lint" && fail "lintian reported errors or warnings"
+
+# The translations are inside the program: started in another language, the
+# unpacked program shows its window under a title in that language.
+for language in $languages; do
+  LANGUAGE=$language "$scratch/root/usr/bin/$package" &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid $pid | head -1) \
+    || { kill $pid; fail "the window never appeared in $language"; }
+  title=$(xdotool getwindowname "$window")
+  kill $pid; wait $pid 2>/dev/null || true
+  [[ -n $title && $title != "$app_name" ]] || fail "the title in $language is \"$title\""
+  echo "$language: $title"
+done
 
 # The unpacked program must start and show its window.
 "$scratch/root/usr/bin/$package" &

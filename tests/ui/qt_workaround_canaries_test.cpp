@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
@@ -24,6 +25,15 @@ int AskForTheLastWord() {
   std::printf("returned\n");
   return 0;
 }
+
+class ReleaseWatch : public QObject {
+ public:
+  bool released = false;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease) released = true;
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -57,6 +67,30 @@ class QtWorkaroundCanaries : public QObject {
     QVERIFY2(start == end,
              "Qt's QLineEdit interface now answers a real run of attributes: check the "
              "word at the end too, then remove ui/qt_workarounds/accessible_line_edit.*");
+  }
+
+  void plainButtonStillDeafToAltCUnderRussian() {
+    QPushButton button(QStringLiteral("&Calculate"));
+    bool clicked = false;
+    QObject::connect(&button, &QPushButton::clicked, [&] { clicked = true; });
+    button.show();
+    button.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&button));
+    QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("ru")}), 0);
+    // The key that carries C on a US keyboard, as the Russian layout has it;
+    // once its release has arrived, the press has been handled.
+    ReleaseWatch watch;
+    qApp->installEventFilter(&watch);
+    const int sent = QProcess::execute(QStringLiteral("xdotool"),
+                                       {QStringLiteral("key"), QStringLiteral("alt+Cyrillic_es")});
+    const bool arrived = QTest::qWaitFor([&] { return watch.released; }, 10000);
+    qApp->removeEventFilter(&watch);
+    QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")});
+    QCOMPARE(sent, 0);
+    QVERIFY(arrived);
+    QVERIFY2(!clicked,
+             "Qt now answers an English access key typed under a Russian layout alone: "
+             "remove ui/qt_workarounds/latin_access_keys.*");
   }
 
   void plainTopLevelWidgetStillNotAWindow() {

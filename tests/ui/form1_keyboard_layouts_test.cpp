@@ -1,0 +1,82 @@
+// The access keys with other keyboard layouts loaded alone, as a person
+// whose keyboard has no Latin letters has them: Alt with the key that
+// carries C, R or X on a US keyboard still calculates, resets and exits, and
+// Alt chords still type nothing. Each row loads its layout on this test's
+// private X server and types the keys by their place.
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "form1_driver.h"
+
+namespace {
+
+// The X key codes of the keys that carry C, R and X on a US keyboard.
+constexpr int kKeyC = 54;
+constexpr int kKeyR = 27;
+constexpr int kKeyX = 53;
+
+bool SetLayout(const QString& layout) {
+  return QProcess::execute(QStringLiteral("setxkbmap"), {layout}) == 0;
+}
+
+// The name of the first symbol the current layout puts on a key, as xdotool
+// takes it ("Cyrillic_es" on the C key under "ru").
+QString KeysymOn(int keycode) {
+  QProcess xmodmap;
+  xmodmap.start(QStringLiteral("xmodmap"), {QStringLiteral("-pke")});
+  if (!xmodmap.waitForFinished(10000)) return {};
+  const QRegularExpression line(QStringLiteral("^keycode\\s+%1 = (\\S+)").arg(keycode),
+                                QRegularExpression::MultilineOption);
+  return line.match(QString::fromLatin1(xmodmap.readAllStandardOutput())).captured(1);
+}
+
+}  // namespace
+
+class Form1KeyboardLayoutsTest : public WindowTest {
+  Q_OBJECT
+
+ private slots:
+  void init() { StartWindow(); }
+  void cleanup() {
+    form_.reset();
+    SetLayout(QStringLiteral("us"));
+  }
+
+  void englishAccessKeysByTheirPlace_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("Russian alone") << "ru";
+    QTest::newRow("Greek alone") << "gr";
+    QTest::newRow("Hebrew alone") << "il";
+    QTest::newRow("Arabic alone") << "ara";
+  }
+  void englishAccessKeysByTheirPlace() {
+    QFETCH(QString, layout);
+    QVERIFY(SetLayout(layout));
+    const QString c = KeysymOn(kKeyC), r = KeysymOn(kKeyR), x = KeysymOn(kKeyX);
+    QVERIFY2(!c.isEmpty() && c != "c", qPrintable("the C key gives " + c));
+
+    TypeInto(form_.get(), "txtTickets", "80");
+    QVERIFY(PressOnServer(form_.get(), qPrintable("alt+" + c)));
+    QCOMPARE(Total(), QString("80"));
+    QCOMPARE(Focused(), QString("cmdReset"));
+    // From a box too, and the chord types nothing there.
+    Control(form_.get(), "txtTickets")->setFocus();
+    QVERIFY(PressOnServer(form_.get(), qPrintable("alt+" + r)));
+    QCOMPARE(Texts(), QStringList({"", "", "", "", ""}));
+    QCOMPARE(Focused(), QString("txtTransportation"));
+    QVERIFY(PressOnServer(form_.get(), qPrintable("alt+" + x)));
+    QVERIFY(!form_->isVisible());
+  }
+
+  // A letter key with Alt that is no access key types nothing either.
+  void otherAltChordsTypeNothing() {
+    QVERIFY(SetLayout(QStringLiteral("ru")));
+    TypeInto(form_.get(), "txtFlowers", "12.5");
+    QVERIFY(PressOnServer(form_.get(), qPrintable("alt+" + KeysymOn(40))));  // US "d"
+    QCOMPARE(Control<QLineEdit>(form_.get(), "txtFlowers")->text(), QString("12.5"));
+    QCOMPARE(Total(), QString());
+  }
+};
+
+TOVRIN_WINDOW_TEST_MAIN(Form1KeyboardLayoutsTest)
+#include "form1_keyboard_layouts_test.moc"
