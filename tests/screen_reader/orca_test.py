@@ -142,6 +142,15 @@ def run(orca, program_path):
         if stale:
             raise Failure(f"after Reset Orca still spoke of the total: {stale!r}")
 
+        # An amount typed with a comma counts only in part: back in that box,
+        # Orca says what counted.
+        session.press("ctrl+a")
+        session.type("20,50")
+        session.press("alt+c")
+        session.expect("Alt+C with 20,50", "Reset push button.", "Total Cost 20.")
+        session.press("Tab", "Tab", "Tab")
+        session.expect("back in the marked box", "Cost of Clothing text.", "Counted as 20.")
+
         # Alt+X ends the program, cleanly, with Orca still attached.
         if program.poll() is not None:
             raise Failure(f"the program ended by itself, status {program.returncode}")

@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "ui/application.h"
+#include "ui/entry_box.h"
 #include "ui/form1.h"
 
 // Starts the application exactly as the program does, then runs the test

@@ -1,0 +1,202 @@
+// What each box counted, shown after Calculate, and Ctrl+Z taking back a
+// Reset. Runs in English number settings and in a comma locale (CTest sets
+// TOVRIN_EXPECTED_SEPARATOR there).
+#include <QAccessible>
+
+#include "form1_driver.h"
+
+namespace {
+
+QString Separator() {
+  const QString separator = qEnvironmentVariable("TOVRIN_EXPECTED_SEPARATOR");
+  return separator.isEmpty() ? QStringLiteral(".") : separator;
+}
+
+QString DescriptionOf(QWidget* control) {
+  return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+}
+
+// Pixels that differ between two grabs of the same control.
+QList<QPoint> Differing(const QImage& a, const QImage& b) {
+  QList<QPoint> points;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) points << QPoint(x, y);
+  return points;
+}
+
+}  // namespace
+
+class Form1CountedTest : public WindowTest {
+  Q_OBJECT
+
+  EntryBox* Tickets() const { return Control<EntryBox>(form_.get(), "txtTickets"); }
+
+ private slots:
+  void init() { StartWindow(); }
+  void cleanup() { form_.reset(); }
+
+  // A box read only in part is marked, and its tool tip and accessible
+  // description say what counted, written as the total is; a box read
+  // whole is not.
+  void whatEachBoxCounted_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("counted");  // empty: read whole, not marked
+    QTest::newRow("keypad comma") << "20,50" << "20";
+    QTest::newRow("text after the number") << "12.5 dollars" << "12{separator}5";
+    QTest::newRow("currency sign first") << "$5" << "0";
+    QTest::newRow("hex prefix alone") << "&H" << "0";
+    QTest::newRow("exponent letter alone") << "1e" << "1";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("blanks only") << "   " << "";
+    QTest::newRow("grouped with a blank") << "1 200" << "";
+    QTest::newRow("hex") << "&H1F" << "";
+    QTest::newRow("blanks around") << " 45 " << "";
+    QTest::newRow("exponent") << "2.5e2" << "";
+  }
+  void whatEachBoxCounted() {
+    QFETCH(QString, text);
+    QFETCH(QString, counted);
+    counted.replace("{separator}", Separator());
+    Tickets()->setText(text);
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    QCOMPARE(Tickets()->text(), text);  // never rewritten
+    QCOMPARE(Tickets()->IsMarked(), !counted.isEmpty());
+    if (counted.isEmpty()) {
+      QCOMPARE(Tickets()->toolTip(), QString("Cost of Tickets"));
+      QCOMPARE(DescriptionOf(Tickets()), QString("Cost of Tickets"));  // Qt falls back to the tip
+    } else {
+      QCOMPARE(Tickets()->toolTip(), "Cost of Tickets\nCounted as " + counted);
+      QCOMPARE(DescriptionOf(Tickets()), "Counted as " + counted);
+    }
+    QVERIFY(!Control<EntryBox>(form_.get(), "txtDinner")->IsMarked());
+  }
+
+  // The mark underlines the characters that did not count, in a colour
+  // that stands out at 3:1 at least from the box's ground, light or dark.
+  void markStandsOutUnderAnyPalette_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+  }
+  void markStandsOutUnderAnyPalette() {
+    QFETCH(bool, dark);
+    form_.reset();
+    const QPalette before = QApplication::palette();
+    if (dark) QApplication::setPalette(DarkPalette());
+    form_ = std::make_unique<Form1>();
+    const bool shown = ShowAndActivate(form_.get());
+    const QColor ground = Tickets()->palette().color(QPalette::Base);
+    Tickets()->setText("20,50");
+    Control(form_.get(), "txtDinner")->setFocus();
+    const QImage unmarked = Tickets()->grab().toImage();
+    if (shown) Press(form_.get(), Qt::Key_C, Qt::AltModifier);
+    Control(form_.get(), "cmdReset")->clearFocus();
+    Control(form_.get(), "txtDinner")->setFocus();
+    const QImage marked = Tickets()->grab().toImage();
+    QApplication::setPalette(before);
+    QVERIFY(shown);
+    QVERIFY(Tickets()->IsMarked());
+
+    const QList<QPoint> changed = Differing(unmarked, marked);
+    QVERIFY2(changed.size() >= 6, qPrintable(QString("%1 pixels changed").arg(changed.size())));
+    // Under ",50" only: right of where "20" ends.
+    Tickets()->end(false);
+    const int caret_x =
+        qRound(QRectF(Tickets()->inputMethodQuery(Qt::ImCursorRectangle).toRect()).center().x());
+    const int counted_end = caret_x -
+                            QFontMetrics(Tickets()->font()).horizontalAdvance("20,50") +
+                            QFontMetrics(Tickets()->font()).horizontalAdvance("20");
+    for (const QPoint& p : changed) {
+      QVERIFY2(p.x() >= counted_end - 1, qPrintable(QString("x=%1, counted part ends at %2").arg(p.x()).arg(counted_end)));
+      const double contrast = Contrast(QColor(marked.pixel(p)), ground);
+      QVERIFY2(contrast >= 3.0, qPrintable(QString("contrast %1:1").arg(contrast)));
+    }
+  }
+
+  void markGoesOnTypingAndOnReset() {
+    TypeInto(form_.get(), "txtTickets", "20,50");
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    QVERIFY(Tickets()->IsMarked());
+    TypeInto(form_.get(), "txtTickets", "0");
+    QVERIFY(!Tickets()->IsMarked());
+    QCOMPARE(Tickets()->toolTip(), QString("Cost of Tickets"));
+
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    QVERIFY(Tickets()->IsMarked());
+    QVERIFY(PressOnServer(form_.get(), "alt+r"));
+    QVERIFY(!Tickets()->IsMarked());
+    // An overflow leaves the marks as they were.
+    TypeInto(form_.get(), "txtTickets", "20,50");
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    TypeInto(form_.get(), "txtFlowers", "1e39");
+    MessageBoxAnswer answer;
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    QTRY_VERIFY(!answer.said.isEmpty());
+    QVERIFY(Tickets()->IsMarked());
+  }
+
+  // Right after Reset, Ctrl+Z (or the Undo key) anywhere in the window brings
+  // the evening back, marks and all, with the focus on Reset; once.
+  void undoTakesBackAReset_data() {
+    QTest::addColumn<QString>("before");  // keys between Reset and the undo
+    QTest::addColumn<QString>("undo");
+    QTest::newRow("Ctrl+Z where Reset leaves the focus") << "" << "ctrl+z";
+    QTest::newRow("Ctrl+Z after Tab to the next box") << "Tab" << "ctrl+z";
+    QTest::newRow("Ctrl+Z after Shift+Tab to the picture") << "shift+Tab" << "ctrl+z";
+    QTest::newRow("the keyboard's Undo key") << "" << "Undo";
+  }
+  void undoTakesBackAReset() {
+    QFETCH(QString, before);
+    QFETCH(QString, undo);
+    const QStringList amounts = {"25", "150.50", "20,50", "", "$5"};
+    for (int i = 0; i < amounts.size(); ++i) TypeInto(form_.get(), kBoxes[i], amounts[i]);
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    const QString total = Total();
+    QCOMPARE(total, "195" + Separator() + "5");
+    QVERIFY(PressOnServer(form_.get(), "Return"));  // Reset has the focus
+    QCOMPARE(Texts(), QStringList({"", "", "", "", ""}));
+    if (!before.isEmpty()) QVERIFY(PressOnServer(form_.get(), qPrintable(before)));
+
+    QVERIFY(PressOnServer(form_.get(), qPrintable(undo)));
+    QCOMPARE(Texts(), amounts);
+    QCOMPARE(Total(), total);
+    QVERIFY(Tickets()->IsMarked());
+    QVERIFY(Control<EntryBox>(form_.get(), "txtDinner")->IsMarked());
+    QCOMPARE(Focused(), QString("cmdReset"));
+    // A screen reader hears the total that came back, as after Calculate.
+    QCOMPARE(DescriptionOf(Control(form_.get(), "cmdReset")), "Total Cost " + total);
+
+    // A second undo changes nothing more.
+    QVERIFY(PressOnServer(form_.get(), qPrintable(undo)));
+    QCOMPARE(Texts(), amounts);
+    QCOMPARE(Total(), total);
+  }
+
+  // Once anything is typed after Reset, Ctrl+Z is the box's own undo again,
+  // and never brings back an older evening.
+  void undoAfterTypingIsTheBoxsOwn() {
+    TypeInto(form_.get(), "txtClothing", "150");
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    QVERIFY(PressOnServer(form_.get(), "alt+r"));
+    TypeInto(form_.get(), "txtTransportation", "7");
+    QVERIFY(PressOnServer(form_.get(), "ctrl+z"));
+    QCOMPARE(Texts(), QStringList({"", "", "", "", ""}));
+    QCOMPARE(Total(), QString());
+  }
+
+  // A new total also ends the chance to take back the Reset before it.
+  void undoAfterCalculateBringsNothingBack() {
+    TypeInto(form_.get(), "txtClothing", "150");
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    QVERIFY(PressOnServer(form_.get(), "alt+r"));
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    QCOMPARE(Total(), QString("0"));
+    QVERIFY(PressOnServer(form_.get(), "ctrl+z"));
+    QCOMPARE(Texts(), QStringList({"", "", "", "", ""}));
+    QCOMPARE(Total(), QString("0"));
+  }
+};
+
+TOVRIN_WINDOW_TEST_MAIN(Form1CountedTest)
+#include "form1_counted_test.moc"
