@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png: the calculator on a private X server with an
 # evening's amounts typed in and calculated, as a person would see it.
-#   tools/screenshot.sh [BUILD_DIR] [output.png]
+#   tools/screenshot.sh [BUILD_DIR] [output.png] ["AMOUNTS"]
+# AMOUNTS are the five amounts typed, separated by blanks (default: an
+# evening read whole).
 # Needs xvfb, xdotool and imagemagick (apt-get install xvfb xdotool imagemagick).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build=${1:-build}
 output=${2:-docs/screenshot.png}
+amounts=${3:-25 150.50 80 45.25 60}
 # shellcheck source=/dev/null
 source "$build/identity.sh"
 
 if [[ -z ${TOVRIN_SCREENSHOT_INNER:-} ]]; then
   export TOVRIN_SCREENSHOT_INNER=1
-  exec tools/private-x-server.sh "$0" "$build" "$output"
+  exec tools/private-x-server.sh "$0" "$build" "$output" "$amounts"
 fi
 
 LC_ALL=C.UTF-8 "$TOVRIN_PROGRAM" &
@@ -28,7 +31,7 @@ xdotool windowfocus --sync "$window"
 # Tab from Calculate past Reset and Exit into the first box, then one amount
 # per box, then Alt+C.
 xdotool key --window "$window" Tab Tab Tab
-for amount in 25 150.50 80 45.25 60; do
+for amount in $amounts; do
   xdotool type --delay 20 "$amount"
   xdotool key Tab
 done
