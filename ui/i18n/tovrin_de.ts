@@ -5,106 +5,106 @@
     <name>Form1</name>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berechnen</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Cost of Transportation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrtkosten</translation>
     </message>
     <message>
         <source>Cost of Clothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleidungskosten</translation>
     </message>
     <message>
         <source>Cost of Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticketkosten</translation>
     </message>
     <message>
         <source>Cost of Flowers</source>
-        <translation type="unfinished"></translation>
+        <translation>Blumenkosten</translation>
     </message>
     <message>
         <source>Cost of Dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>Essenskosten</translation>
     </message>
     <message>
         <source>Total Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkosten</translation>
     </message>
     <message>
         <source>Picture of a dancing couple</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild eines tanzenden Paares</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf</translation>
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf: Ein Betrag oder die Summe ist zu groß für die Berechnung.</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
         <source>There is not enough memory to finish the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht genügend Arbeitsspeicher frei, um die Berechnung abzuschließen.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The calculation could not be finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechnung konnte nicht abgeschlossen werden: %1</translation>
     </message>
     <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geändert. Korrigieren Sie den Betrag und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Total Cost %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkosten %1</translation>
     </message>
     <message>
         <source>Counted as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewertet als %1</translation>
     </message>
     <message>
         <source>Tovrin Cost Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrin-Kostenrechner</translation>
     </message>
 </context>
 <context>
     <name>TotalLabel</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
 </context>
 </TS>

@@ -5,106 +5,106 @@
     <name>Form1</name>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculer</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Cost of Transportation</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût du transport</translation>
     </message>
     <message>
         <source>Cost of Clothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût de la tenue</translation>
     </message>
     <message>
         <source>Cost of Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût des billets</translation>
     </message>
     <message>
         <source>Cost of Flowers</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût des fleurs</translation>
     </message>
     <message>
         <source>Cost of Dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût du dîner</translation>
     </message>
     <message>
         <source>Total Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total</translation>
     </message>
     <message>
         <source>Picture of a dancing couple</source>
-        <translation type="unfinished"></translation>
+        <translation>Image d’un couple qui danse</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement de capacité</translation>
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement de capacité : un montant ou le total est trop grand pour être calculé.</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <source>There is not enough memory to finish the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas assez de mémoire pour terminer le calcul.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>The calculation could not be finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calcul n’a pas pu être terminé : %1</translation>
     </message>
     <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été modifié. Corrigez le montant et réessayez.</translation>
     </message>
     <message>
         <source>Total Cost %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total %1</translation>
     </message>
     <message>
         <source>Counted as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compté comme %1</translation>
     </message>
     <message>
         <source>Tovrin Cost Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculateur de coûts Tovrin</translation>
     </message>
 </context>
 <context>
     <name>TotalLabel</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cop&amp;ier</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;sélectionner</translation>
     </message>
 </context>
 </TS>

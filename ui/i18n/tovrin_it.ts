@@ -5,106 +5,106 @@
     <name>Form1</name>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcola</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Azzera</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Cost of Transportation</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo del trasporto</translation>
     </message>
     <message>
         <source>Cost of Clothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo dell'abbigliamento</translation>
     </message>
     <message>
         <source>Cost of Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Biglietti</translation>
     </message>
     <message>
         <source>Cost of Flowers</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo dei fiori</translation>
     </message>
     <message>
         <source>Cost of Dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo della cena</translation>
     </message>
     <message>
         <source>Total Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo totale</translation>
     </message>
     <message>
         <source>Picture of a dancing couple</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di una coppia che balla</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Overflow</translation>
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overflow: un importo o il totale è troppo grande per essere calcolato.</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria esaurita</translation>
     </message>
     <message>
         <source>There is not enough memory to finish the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per completare il calcolo.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>The calculation could not be finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare il calcolo: %1</translation>
     </message>
     <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato modificato nulla. Correggi l'importo e riprova.</translation>
     </message>
     <message>
         <source>Total Cost %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo totale %1</translation>
     </message>
     <message>
         <source>Counted as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteggiato come %1</translation>
     </message>
     <message>
         <source>Tovrin Cost Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolatore dei costi Tovrin</translation>
     </message>
 </context>
 <context>
     <name>TotalLabel</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona &amp;tutto</translation>
     </message>
 </context>
 </TS>

@@ -5,106 +5,106 @@
     <name>Form1</name>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berekenen</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekenen</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wissen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Cost of Transportation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten voor vervoer</translation>
     </message>
     <message>
         <source>Cost of Clothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten voor kleding</translation>
     </message>
     <message>
         <source>Cost of Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaartjes</translation>
     </message>
     <message>
         <source>Cost of Flowers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten voor bloemen</translation>
     </message>
     <message>
         <source>Cost of Dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten voor het diner</translation>
     </message>
     <message>
         <source>Total Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale kosten</translation>
     </message>
     <message>
         <source>Picture of a dancing couple</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding van een dansend paar</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Overloop</translation>
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overloop: een bedrag of het totaal is te groot om te berekenen.</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende geheugen</translation>
     </message>
     <message>
         <source>There is not enough memory to finish the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niet genoeg geheugen om de berekening af te ronden.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>The calculation could not be finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De berekening kon niet worden afgerond: %1</translation>
     </message>
     <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets gewijzigd. Corrigeer het bedrag en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Total Cost %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale kosten %1</translation>
     </message>
     <message>
         <source>Counted as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteld als %1</translation>
     </message>
     <message>
         <source>Tovrin Cost Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrin-kostencalculator</translation>
     </message>
 </context>
 <context>
     <name>TotalLabel</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles selecteren</translation>
     </message>
 </context>
 </TS>

@@ -5,106 +5,106 @@
     <name>Form1</name>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Cost of Transportation</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo do transporte</translation>
     </message>
     <message>
         <source>Cost of Clothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo da roupa</translation>
     </message>
     <message>
         <source>Cost of Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressos</translation>
     </message>
     <message>
         <source>Cost of Flowers</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo das flores</translation>
     </message>
     <message>
         <source>Cost of Dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo do jantar</translation>
     </message>
     <message>
         <source>Total Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo total</translation>
     </message>
     <message>
         <source>Picture of a dancing couple</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de um casal dançando</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Estouro</translation>
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estouro: um valor ou o total é grande demais para ser calculado.</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente</translation>
     </message>
     <message>
         <source>There is not enough memory to finish the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há memória suficiente para concluir o cálculo.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>The calculation could not be finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir o cálculo: %1</translation>
     </message>
     <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi alterado. Corrija o valor e tente novamente.</translation>
     </message>
     <message>
         <source>Total Cost %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo total %1</translation>
     </message>
     <message>
         <source>Counted as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contado como %1</translation>
     </message>
     <message>
         <source>Tovrin Cost Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de custos Tovrin</translation>
     </message>
 </context>
 <context>
     <name>TotalLabel</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar &amp;tudo</translation>
     </message>
 </context>
 </TS>
