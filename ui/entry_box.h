@@ -23,6 +23,8 @@ class EntryBox : public QLineEdit {
   void MarkUncounted(int from, const QString& note);
   void ClearMark();
   bool IsMarked() const { return uncounted_from_ >= 0; }
+  // Where the characters that did not count begin; -1 without a mark.
+  int UncountedFrom() const { return uncounted_from_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -3,7 +3,11 @@
 listens while the keyboard works the window, and the test checks what Orca
 says at each step.
 
-    orca_test.py PROGRAM
+    orca_test.py PROGRAM [LANGUAGE]
+
+With LANGUAGE (say "de"), the program runs in that language and the test
+expects its words as the program's translation file has them; Orca itself
+keeps speaking English, so its own words (roles, key echo) stay the same.
 
 Runs on the display and session bus it is given (private-x-server.sh and
 dbus-run-session around it). Every step waits for Orca's own utterances, not
@@ -15,6 +19,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_session import Orca, OrcaError  # noqa: E402
@@ -25,21 +30,38 @@ START_TIMEOUT = 120
 
 
 
+SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
 def overflow_wording():
     """What the overflow box says, text then informative text, as Orca reads
-    it: taken from the window's source, where it is written once."""
-    source_path = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                               "..", "..", "ui", "form1.cpp")
+    it, in English: taken from the window's source, where it is written
+    once."""
+    source_path = os.path.join(SOURCE_DIR, "ui", "form1.cpp")
     with open(source_path, encoding="utf-8") as source:
         code = source.read()
     text = re.search(r'"overflowMessage",\s*tr\("[^"]*"\),\s*tr\("([^"]*)"\)', code)
     informative = re.search(r'setInformativeText\(\s*tr\("([^"]*)"\)\)', code)
     if not text or not informative:
         raise SystemExit(f"the overflow box's wording is no longer where {source_path} had it")
-    return f"{text.group(1)} {informative.group(1)}"
+    return text.group(1), informative.group(1)
 
 
-OVERFLOW = overflow_wording()
+def translator(language):
+    """The program's words in LANGUAGE, from its translation file; English
+    (the source) without one."""
+    if not language:
+        return lambda english: english
+    path = os.path.join(SOURCE_DIR, "ui", "i18n", f"tovrin_{language}.ts")
+    words = {}
+    for message in ElementTree.parse(path).getroot().iter("message"):
+        words[message.findtext("source")] = message.findtext("translation")
+    return lambda english: words[english]
+
+
+def access_key(caption):
+    """The xdotool chord for a caption's access key ("&Calculate": alt+c)."""
+    return "alt+" + caption[caption.index("&") + 1].lower()
 
 
 class Failure(Exception):
@@ -85,41 +107,51 @@ class Session:
         print(f"PASS: {step}: the focus is in {name!r}", flush=True)
 
 
-def run(orca, program_path):
+def run(orca, program_path, language):
+    t = translator(language)
+    overflow_text, overflow_informative = overflow_wording()
+    overflow = f"{t(overflow_text)} {t(overflow_informative)}"
+    calculate, exit_ = access_key(t("&Calculate")), access_key(t("E&xit"))
     orca.start(START_TIMEOUT)
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    if language:
+        env["LANGUAGE"] = language
     program = subprocess.Popen([program_path], env=env)
     try:
         session = Session(orca, program)
-        session.expect("start", "Tovrin Cost Calculator frame.", "Calculate push button.")
+        session.expect("start", f"{t('Tovrin Cost Calculator')} frame.",
+                       f"{t('Calculate')} push button.")
 
         # Every control by name, once round the window.
-        for name in ["Reset push button.", "Exit push button.",
-                     "Cost of Transportation text.", "Cost of Clothing text.",
-                     "Cost of Tickets text.", "Cost of Flowers text.", "Cost of Dinner text.",
-                     "Picture of a dancing couple image.", "Calculate push button."]:
+        for name in [f"{t('Reset')} push button.", f"{t('Exit')} push button.",
+                     f"{t('Cost of Transportation')} text.", f"{t('Cost of Clothing')} text.",
+                     f"{t('Cost of Tickets')} text.", f"{t('Cost of Flowers')} text.",
+                     f"{t('Cost of Dinner')} text.",
+                     f"{t('Picture of a dancing couple')} image.", f"{t('Calculate')} push button."]:
             session.press("Tab")
             session.expect("Tab", name)
 
         # Two amounts; Shift+Tab back reads the first one whole.
-        for name in ["Reset push button.", "Exit push button.", "Cost of Transportation text."]:
+        for name in [f"{t('Reset')} push button.", f"{t('Exit')} push button.",
+                     f"{t('Cost of Transportation')} text."]:
             session.press("Tab")
             session.expect("Tab", name)
         session.type("100")
         session.press("Tab")
-        session.expect("Tab to the second box", "Cost of Clothing text.")
+        session.expect("Tab to the second box", f"{t('Cost of Clothing')} text.")
         session.type("75.5")
         session.press("shift+Tab")
-        session.expect("Shift+Tab back", "Cost of Transportation text.", "100 selected.")
+        session.expect("Shift+Tab back", f"{t('Cost of Transportation')} text.", "100 selected.")
         # Ctrl+Right asks for the word at the end of the amount, which once
         # froze the window; Orca's next answer shows it did not.
         session.press("End", "ctrl+Left", "ctrl+Right")
         session.press("Tab")
-        session.expect("Tab after word moves", "Cost of Clothing text.", "75.5 selected.")
+        session.expect("Tab after word moves", f"{t('Cost of Clothing')} text.", "75.5 selected.")
 
         # The total, heard at Reset, where Calculate leaves the focus.
-        session.press("alt+c")
-        session.expect("Alt+C", "Reset push button.", "Total Cost 175.5.")
+        session.press(calculate)
+        session.expect("Alt+C", f"{t('Reset')} push button.",
+                       t("Total Cost %1").replace("%1", "175.5") + ".")
 
         # Enter on Reset clears the window; the old total is not heard again.
         # Orca takes the move into Transportation in silence: clearing the
@@ -127,18 +159,19 @@ def run(orca, program_path):
         # handles it once the box has the focus. The next key waits until
         # Orca is done with Reset, or a box's clearing can swallow its name.
         reset_mark = session.mark
-        session.press_and_await_focus("Enter on Reset", "Return", "Cost of Transportation")
+        session.press_and_await_focus("Enter on Reset", "Return", t("Cost of Transportation"))
         session.press("Tab")
-        session.expect("Tab after Reset", "Cost of Clothing text.")
+        session.expect("Tab after Reset", f"{t('Cost of Clothing')} text.")
 
         # An overflow: the alert in full, then the amount as typed, whole.
         session.type("1e39")
-        session.press("alt+c")
-        session.expect("Alt+C with 1e39", "alert Overflow.", OVERFLOW, "OK push button.")
+        session.press(calculate)
+        session.expect("Alt+C with 1e39", f"alert {t('Overflow')}.", overflow, "OK push button.")
         session.press("Return")
-        session.expect("the alert answered", "Cost of Clothing text.", "1e39.")
+        session.expect("the alert answered", f"{t('Cost of Clothing')} text.", "1e39.")
 
-        stale = [said for said in orca.said_since(reset_mark) if "Total Cost" in said]
+        total_word = t("Total Cost %1").replace("%1", "").strip()
+        stale = [said for said in orca.said_since(reset_mark) if total_word in said]
         if stale:
             raise Failure(f"after Reset Orca still spoke of the total: {stale!r}")
 
@@ -146,15 +179,17 @@ def run(orca, program_path):
         # Orca says what counted.
         session.press("ctrl+a")
         session.type("20,50")
-        session.press("alt+c")
-        session.expect("Alt+C with 20,50", "Reset push button.", "Total Cost 20.")
+        session.press(calculate)
+        session.expect("Alt+C with 20,50", f"{t('Reset')} push button.",
+                       t("Total Cost %1").replace("%1", "20") + ".")
         session.press("Tab", "Tab", "Tab")
-        session.expect("back in the marked box", "Cost of Clothing text.", "Counted as 20.")
+        session.expect("back in the marked box", f"{t('Cost of Clothing')} text.",
+                       t("Counted as %1").replace("%1", "20") + ".")
 
         # Alt+X ends the program, cleanly, with Orca still attached.
         if program.poll() is not None:
             raise Failure(f"the program ended by itself, status {program.returncode}")
-        session.press("alt+x")
+        session.press(exit_)
         try:
             status = program.wait(STEP_TIMEOUT)
         except subprocess.TimeoutExpired:
@@ -169,13 +204,14 @@ def run(orca, program_path):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         print(__doc__, file=sys.stderr)
         return 2
+    language = sys.argv[2] if len(sys.argv) == 3 else ""
     log = os.path.join(tempfile.gettempdir(), f"orca-test-{os.getpid()}.log")
     orca = Orca(log)
     try:
-        run(orca, sys.argv[1])
+        run(orca, sys.argv[1], language)
     except (OrcaError, Failure, subprocess.SubprocessError, OSError) as error:
         print(f"FAIL: {error}", file=sys.stderr)
         if os.path.exists(log):

@@ -42,26 +42,32 @@ class Form1CountedTest : public WindowTest {
   void whatEachBoxCounted_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("counted");  // empty: read whole, not marked
-    QTest::newRow("keypad comma") << "20,50" << "20";
-    QTest::newRow("text after the number") << "12.5 dollars" << "12{separator}5";
-    QTest::newRow("currency sign first") << "$5" << "0";
-    QTest::newRow("hex prefix alone") << "&H" << "0";
-    QTest::newRow("exponent letter alone") << "1e" << "1";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("blanks only") << "   " << "";
-    QTest::newRow("grouped with a blank") << "1 200" << "";
-    QTest::newRow("hex") << "&H1F" << "";
-    QTest::newRow("blanks around") << " 45 " << "";
-    QTest::newRow("exponent") << "2.5e2" << "";
+    QTest::addColumn<int>("from");         // the first character that did not count
+    QTest::newRow("keypad comma") << "20,50" << "20" << 2;
+    QTest::newRow("text after the number") << "12.5 dollars" << "12{separator}5" << 5;
+    QTest::newRow("currency sign first") << "$5" << "0" << 0;
+    QTest::newRow("hex prefix alone") << "&H" << "0" << 0;
+    QTest::newRow("exponent letter alone") << "1e" << "1" << 1;
+    // Characters of several bytes before the mark: it is placed by character.
+    QTest::newRow("French grouping, then a comma") << QString::fromUtf8("1\u202F234,5") << "1234" << 5;
+    QTest::newRow("a mark copied from a chat, then a comma") << QString::fromUtf8("\u200E45,5") << "45" << 3;
+    QTest::newRow("empty") << "" << "" << -1;
+    QTest::newRow("blanks only") << "   " << "" << -1;
+    QTest::newRow("grouped with a blank") << "1 200" << "" << -1;
+    QTest::newRow("hex") << "&H1F" << "" << -1;
+    QTest::newRow("blanks around") << " 45 " << "" << -1;
+    QTest::newRow("exponent") << "2.5e2" << "" << -1;
   }
   void whatEachBoxCounted() {
     QFETCH(QString, text);
     QFETCH(QString, counted);
+    QFETCH(int, from);
     counted.replace("{separator}", Separator());
     Tickets()->setText(text);
     QVERIFY(PressOnServer(form_.get(), "alt+c"));
     QCOMPARE(Tickets()->text(), text);  // never rewritten
     QCOMPARE(Tickets()->IsMarked(), !counted.isEmpty());
+    QCOMPARE(Tickets()->UncountedFrom(), from);
     if (counted.isEmpty()) {
       QCOMPARE(Tickets()->toolTip(), QString("Cost of Tickets"));
       QCOMPARE(DescriptionOf(Tickets()), QString("Cost of Tickets"));  // Qt falls back to the tip
@@ -145,6 +151,9 @@ class Form1CountedTest : public WindowTest {
     QTest::newRow("Ctrl+Z after Tab to the next box") << "Tab" << "ctrl+z";
     QTest::newRow("Ctrl+Z after Shift+Tab to the picture") << "shift+Tab" << "ctrl+z";
     QTest::newRow("the keyboard's Undo key") << "" << "Undo";
+    // Enter pressed twice, or Alt+R again: the second Reset clears nothing,
+    // and the evening the first one cleared is still the one to come back.
+    QTest::newRow("Ctrl+Z after a second Reset") << "alt+r" << "ctrl+z";
   }
   void undoTakesBackAReset() {
     QFETCH(QString, before);

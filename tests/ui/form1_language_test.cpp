@@ -25,14 +25,24 @@ constexpr Shown kShown[] = {
 
 QString TextOf(QWidget* control) {
   if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
-  return qobject_cast<QLabel*>(control)->text();
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+  return {};
 }
 
-// The keysym xdotool types for a character: its name for ASCII letters, the
-// Unicode form (U+0432 is "U0432") for any other.
+// The name of the key symbol that types a letter, as xdotool finds it on
+// whatever layout is loaded: the letter itself for ASCII, X's name for a
+// Russian letter.
 QString KeysymFor(QChar c) {
-  if (c.unicode() < 0x80) return QString(c.toLower());
-  return QStringLiteral("U%1").arg(c.toLower().unicode(), 4, 16, QLatin1Char('0'));
+  const char16_t lower = c.toLower().unicode();
+  if (lower < 0x80) return QString(QChar(lower));
+  // а to я, U+0430 to U+044F, in X's names.
+  static const char* const kRussian[] = {
+      "a",    "be", "ve", "ghe",   "de",  "ie",    "zhe",      "ze",   "i",        "shorti", "ka",
+      "el",   "em", "en", "o",     "pe",  "er",    "es",       "te",   "u",        "ef",     "ha",
+      "tse",  "che", "sha", "shcha", "hardsign", "yeru", "softsign", "e", "yu", "ya"};
+  if (lower >= 0x430 && lower <= 0x44F)
+    return QStringLiteral("Cyrillic_") + QLatin1String(kRussian[lower - 0x430]);
+  return {};
 }
 
 }  // namespace
@@ -104,14 +114,21 @@ class Form1LanguageTest : public WindowTest {
     }
   }
 
-  // The access key typed as that language's keyboard types it calculates;
-  // the total follows the numeric locale (C here), not the language.
+  // The access key typed on that language's usual keyboard layout, loaded
+  // alone (CTest names it), calculates; the total follows the numeric locale
+  // (C here), not the language.
   void accessKeyCalculatesWithTheNumericLocalesSeparator() {
+    const QString layout = qEnvironmentVariable("TOVRIN_KEYBOARD_LAYOUT");
+    QVERIFY2(!layout.isEmpty(), "run through CTest, which names the language's layout");
     const QString caption = Control<QPushButton>(form_.get(), "cmdCalculate")->text();
-    const QChar letter = caption.at(caption.indexOf('&') + 1);
+    const QString keysym = KeysymFor(caption.at(caption.indexOf('&') + 1));
+    QVERIFY2(!keysym.isEmpty(), qPrintable(caption));
     TypeInto(form_.get(), "txtTransportation", "10.25");
     TypeInto(form_.get(), "txtDinner", "2.25");
-    QVERIFY(PressOnServer(form_.get(), qPrintable("alt+" + KeysymFor(letter))));
+    QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {layout}), 0);
+    const bool pressed = PressOnServer(form_.get(), qPrintable("alt+" + keysym));
+    QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")});
+    QVERIFY(pressed);
     QCOMPARE(Total(), QString("12.5"));
     QCOMPARE(Focused(), QString("cmdReset"));
   }
