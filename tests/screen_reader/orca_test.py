@@ -74,11 +74,17 @@ class Session:
         self.program = program
         self.mark = 0  # utterances before this one belong to earlier steps
 
+    # Keys at a brisk typist's pace, 150 ms apart. With Orca listening, Qt
+    # 6.4 hands each key to the accessibility registry and waits for its
+    # answer; on a loaded machine an answer can come too late, and Qt then
+    # matches later answers to the wrong keys and may drop one (its log says
+    # "keyEventError ... NoReply", then "notifyKeyboardListenerCallback with
+    # no queued key"). Keys faster than the answers make that likelier.
     def press(self, *keys):
-        subprocess.run(["xdotool", "key", "--delay", "50", *keys], check=True)
+        subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True)
 
     def type(self, text):
-        subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
+        subprocess.run(["xdotool", "type", "--delay", "150", text], check=True)
 
     def expect(self, step, *utterances):
         """Waits until Orca has said UTTERANCES, in this order, each one whole;
