@@ -25,7 +25,7 @@ std::size_t BlankLength(std::string_view text, std::size_t i) {
       return text.substr(i, 2) == "\xC2\xA0" ? 2 : 0;
     case '\xE2': {
       const std::string_view three = text.substr(i, 3);
-      return three == "\xE2\x80\xAF"     // U+202F NARROW NO-BREAK SPACE
+      return three == "\xE2\x80\xAF"             // U+202F NARROW NO-BREAK SPACE
                      || three == "\xE2\x80\x8B"  // U+200B ZERO WIDTH SPACE
                      || three == "\xE2\x80\x8E"  // U+200E LEFT-TO-RIGHT MARK
                      || three == "\xE2\x80\x8F"  // U+200F RIGHT-TO-LEFT MARK
@@ -73,7 +73,9 @@ class Cursor {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char ToUpper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Value of c as a digit in the radix (8 or 16), or -1.
 int DigitValue(char c, unsigned radix) {
@@ -101,7 +103,8 @@ AmountReading ReadRadixWhole(Cursor digits, unsigned radix, std::size_t prefix) 
   if (!has_digit) return {0.0, prefix};
   double amount;
   if (value <= 0xFFFFu) {
-    amount = value >= 0x8000u ? static_cast<double>(value) - 0x1p16 : static_cast<double>(value);
+    amount = value >= 0x8000u ? static_cast<double>(value) - 0x1p16
+                              : static_cast<double>(value);
   } else {
     amount = value >= 0x8000'0000u ? static_cast<double>(value) - 0x1p32
                                    : static_cast<double>(value);

@@ -62,7 +62,8 @@ std::optional<Evening> RememberEvening(const CostForm& form) {
 
 void BringBack(CostForm& form, const Evening& evening) {
   for (const CostItem item : kCostItems) form.SetText(item, evening.texts[IndexOf(item)]);
-  for (const CostItem item : kCostItems) form.ShowCounted(item, evening.counted[IndexOf(item)]);
+  for (const CostItem item : kCostItems)
+    form.ShowCounted(item, evening.counted[IndexOf(item)]);
   form.SetTotalCaption(evening.caption);
   form.MoveFocus(FocusTarget::cmdReset);
 }

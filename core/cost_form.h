@@ -37,7 +37,8 @@ class CostForm {
   // Shows that the item's box was read only in part, or, without a value,
   // that it was read whole. The mark stands for the box's text as it is:
   // the window drops it as soon as that text changes.
-  virtual void ShowCounted(CostItem item, const std::optional<PartlyCounted>& counted) = 0;
+  virtual void ShowCounted(CostItem item,
+                           const std::optional<PartlyCounted>& counted) = 0;
   virtual std::optional<PartlyCounted> GetCounted(CostItem item) const = 0;
   virtual void MoveFocus(FocusTarget target) = 0;
   // The decimal separator of the user's regional settings, UTF-8, in which

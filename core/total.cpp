@@ -44,8 +44,8 @@ SevenDigits RoundToSevenDigits(float x) {
   //    "d.dddddde+XX". The float widens to double exactly.
   const double magnitude = std::fabs(static_cast<double>(x));
   char buffer[32];
-  const auto written =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 6);
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                     std::chars_format::scientific, 6);
   SevenDigits rounded{static_cast<std::uint32_t>(buffer[0] - '0'), 0};
   for (int i = 2; i < 8; ++i) {
     rounded.digits = rounded.digits * 10 + static_cast<std::uint32_t>(buffer[i] - '0');

@@ -3,9 +3,9 @@
 
 // Everything the program sets up once the QApplication exists and before
 // its window: its name, version and the desktop entry it belongs to, the
-// language it speaks, and how screen readers see its controls. Called once, right after the
-// QApplication is made, by the program and by anything that must start
-// exactly like it (the window tests, the start-up probe).
+// language it speaks, and how screen readers see its controls. Called once, right after
+// the QApplication is made, by the program and by anything that must start exactly like
+// it (the window tests, the start-up probe).
 void SetUpApplication();
 
 // Turns Qt's abort when no display can be reached (a page of advice, then

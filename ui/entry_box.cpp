@@ -75,7 +75,8 @@ void EntryBox::paintEvent(QPaintEvent* event) {
   if (!IsMarked() || uncounted_from_ >= text().size()) return;
   QStyleOptionFrame option;
   initStyleOption(&option);
-  const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  const QRect inside =
+      style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
   const QFontMetrics metrics(font());
   const QRect caret = cursorRect();
   // Two pixels under the baseline, clear of the descenders' worst.

@@ -322,7 +322,8 @@ void Form1::OfferToTakeBackReset() {
   // Reset, brings back what it cleared. On a button or the picture it
   // reaches these shortcuts; a box, which claims Ctrl+Z for its own undo, is
   // asked first in eventFilter while there is a Reset to take back.
-  for (const QKeySequence& keys : {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::Key_Undo)}) {
+  for (const QKeySequence& keys :
+       {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::Key_Undo)}) {
     auto* undo = new QShortcut(keys, this);
     connect(undo, &QShortcut::activated, this, &Form1::TakeBackReset);
   }

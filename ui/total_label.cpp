@@ -16,9 +16,7 @@ void TotalLabel::Copy() const {
   if (!text.isEmpty()) QApplication::clipboard()->setText(text);
 }
 
-void TotalLabel::SelectAll() {
-  setSelection(0, static_cast<int>(text().size()));
-}
+void TotalLabel::SelectAll() { setSelection(0, static_cast<int>(text().size())); }
 
 void TotalLabel::contextMenuEvent(QContextMenuEvent* event) {
   // QLabel's own menu needs a text control that a label without the focus

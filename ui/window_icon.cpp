@@ -31,8 +31,8 @@ struct WindowIconImage {
 QIcon WindowIcon() {
   QIcon icon;
   for (const WindowIconImage& image : kWindowIconImages) {
-    const QImage pixels(reinterpret_cast<const uchar*>(image.pixels), image.size, image.size,
-                        QImage::Format_ARGB32);
+    const QImage pixels(reinterpret_cast<const uchar*>(image.pixels), image.size,
+                        image.size, QImage::Format_ARGB32);
     icon.addPixmap(QPixmap::fromImage(pixels, Qt::NoFormatConversion));
   }
   return icon;

@@ -33,11 +33,13 @@ QAbstractButton* ButtonForLatinAccessKey(QWidget* window, const QKeyEvent* event
   const Qt::KeyboardModifiers modifiers = event->modifiers();
   if (!(modifiers & Qt::AltModifier) || (modifiers & Qt::ControlModifier)) return nullptr;
   const QString text = event->text();
-  if (text.isEmpty() || text.front().unicode() < 0x80 || !text.front().isLetter()) return nullptr;
+  if (text.isEmpty() || text.front().unicode() < 0x80 || !text.front().isLetter())
+    return nullptr;
   const char latin = UsCharacterAt(event->nativeScanCode());
   if (latin == 0) return nullptr;
   const QKeySequence wanted(QKeyCombination(
-      Qt::AltModifier, static_cast<Qt::Key>(QChar::fromLatin1(latin).toUpper().unicode())));
+      Qt::AltModifier,
+      static_cast<Qt::Key>(QChar::fromLatin1(latin).toUpper().unicode())));
   for (auto* button : window->findChildren<QAbstractButton*>()) {
     if (button->isVisible() && button->isEnabled() &&
         QKeySequence::mnemonic(button->text()) == wanted)
