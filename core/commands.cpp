@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/amount_reading.h"
@@ -14,25 +15,23 @@ void Calculate(CostForm& form) {
   // overflow in one box leaves the later boxes unread and the window
   // untouched.
   std::array<float, kCostItemCount> amounts{};
-  std::array<bool, kCostItemCount> whole{};
-  std::array<std::size_t, kCostItemCount> used{};
+  // For each box not read whole, the bytes of it that counted.
+  std::array<std::optional<std::size_t>, kCostItemCount> partly{};
   for (const CostItem item : kCostItems) {
     const std::size_t i = IndexOf(item);
     const std::string text = form.GetText(item);
     const AmountReading reading = ReadAmountWithLength(text);
     amounts[i] = NarrowToSingle(reading.amount);
-    used[i] = reading.used;
-    whole[i] = reading.used == text.size();
+    if (reading.used != text.size()) partly[i] = reading.used;
   }
   const float total = TotalOf(amounts);
   const std::string separator = form.DecimalSeparator();
   for (const CostItem item : kCostItems) {
     const std::size_t i = IndexOf(item);
-    if (whole[i]) {
-      form.ShowCounted(item, std::nullopt);
-    } else {
-      form.ShowCounted(item, PartlyCounted{used[i], SingleToText(amounts[i], separator)});
-    }
+    std::optional<PartlyCounted> counted;
+    if (partly[i])
+      counted = PartlyCounted{*partly[i], SingleToText(amounts[i], separator)};
+    form.ShowCounted(item, counted);
   }
   form.SetTotalCaption(SingleToText(total, separator));
   form.MoveFocus(FocusTarget::cmdReset);

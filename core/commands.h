@@ -10,10 +10,10 @@
 //      written with the form's decimal separator).
 //   4. Shows SingleToText of the total, with that separator, as the caption.
 //   5. Moves the focus to cmdReset, so that a following Enter or Space
-//      clears the window. The boxes are never rewritten. An
-//   OverflowError stops it where it arises: no later box is read, the marks,
-//   the caption and the focus stay as they were, and the error leaves the
-//   command.
+//      clears the window.
+//   The boxes are never rewritten. An OverflowError stops it where it
+//   arises: no later box is read, the marks, the caption and the focus stay
+//   as they were, and the error leaves the command.
 // Reset: empties the five boxes in order, then the caption, and puts the
 //   focus in txtTransportation. Throws nothing.
 // Exit: ends the program. Throws nothing.

@@ -175,8 +175,6 @@ Form1::Form1(const Commands& commands, QWidget* parent) : QWidget(parent) {
     const std::size_t i = tovrin::IndexOf(item);
     boxes_[i] = AddEntryBox(kItems[i].control, captions[i], kItems[i].control_twips);
     tab_chain.push_back(boxes_[i]);
-    // What a box counted stands for its text as it was.
-    connect(boxes_[i], &QLineEdit::textChanged, this, [this, i] { counted_[i].reset(); });
   }
 
   tab_chain.push_back(AddPicture(kPicture.name, kPicture.twips));
@@ -434,7 +432,10 @@ void Form1::ShowCounted(tovrin::CostItem item,
 }
 
 std::optional<tovrin::PartlyCounted> Form1::GetCounted(tovrin::CostItem item) const {
-  return counted_[tovrin::IndexOf(item)];
+  // The box drops its mark when its text changes; what it counted goes with it.
+  const std::size_t i = tovrin::IndexOf(item);
+  if (!boxes_[i]->IsMarked()) return std::nullopt;
+  return counted_[i];
 }
 
 void Form1::MoveFocus(tovrin::FocusTarget target) {

@@ -84,7 +84,8 @@ class Form1 : public QWidget, public tovrin::CostForm {
   void ReturnFocus(QWidget* focus);
 
   std::array<EntryBox*, tovrin::kCostItemCount> boxes_{};
-  // What each box counted at the last Calculate, while its text is the same.
+  // What each box counted at the last Calculate; it stands while the box
+  // shows its mark.
   std::array<std::optional<tovrin::PartlyCounted>, tovrin::kCostItemCount> counted_{};
   // What the last Reset cleared, until anything is typed or calculated.
   std::optional<tovrin::Evening> cleared_;

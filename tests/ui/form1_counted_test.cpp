@@ -88,8 +88,7 @@ class Form1CountedTest : public WindowTest {
   void markStandsOutUnderAnyPalette() {
     QFETCH(bool, dark);
     form_.reset();
-    const QPalette before = QApplication::palette();
-    if (dark) QApplication::setPalette(DarkPalette());
+    const PaletteForScope palette(dark);
     form_ = std::make_unique<Form1>();
     const bool shown = ShowAndActivate(form_.get());
     const QColor ground = Tickets()->palette().color(QPalette::Base);
@@ -100,7 +99,6 @@ class Form1CountedTest : public WindowTest {
     Control(form_.get(), "cmdReset")->clearFocus();
     Control(form_.get(), "txtDinner")->setFocus();
     const QImage marked = Tickets()->grab().toImage();
-    QApplication::setPalette(before);
     QVERIFY(shown);
     QVERIFY(Tickets()->IsMarked());
 

@@ -175,6 +175,21 @@ inline QPalette DarkPalette() {
   return dark;
 }
 
+// The application's palette for the rest of a scope: a dark desktop theme's
+// where `dark`, else the default; put back however the scope ends.
+class PaletteForScope {
+ public:
+  explicit PaletteForScope(bool dark) : before_(QApplication::palette()) {
+    if (dark) QApplication::setPalette(DarkPalette());
+  }
+  ~PaletteForScope() { QApplication::setPalette(before_); }
+  PaletteForScope(const PaletteForScope&) = delete;
+  PaletteForScope& operator=(const PaletteForScope&) = delete;
+
+ private:
+  QPalette before_;
+};
+
 inline void TypeInto(QWidget* form, const QString& box, const QString& text) {
   auto* edit = Control<QLineEdit>(form, box);
   edit->setFocus();

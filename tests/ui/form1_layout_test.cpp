@@ -239,14 +239,12 @@ class Form1LayoutTest : public WindowTest {
   void totalReadsUnderAnyPalette() {
     QFETCH(bool, dark);
     form_.reset();
-    const QPalette before = QApplication::palette();
-    if (dark) QApplication::setPalette(DarkPalette());
+    const PaletteForScope palette(dark);
     auto form = std::make_unique<Form1>();
     const bool shown = ShowAndActivate(form.get());
     Control<QLabel>(form.get(), "lblTotalCost")->setText("-1.234568E+07");
     const QRect total = Control(form.get(), "lblTotalCost")->geometry();
     const QImage shot = form->grab(total.adjusted(4, 4, -4, -4)).toImage();
-    QApplication::setPalette(before);
     QVERIFY(shown);
 
     const QColor ground(shot.pixel(shot.width() - 1, shot.height() - 1));
@@ -270,15 +268,13 @@ class Form1LayoutTest : public WindowTest {
     QFETCH(bool, dark);
     QFETCH(QColor, frame);
     form_.reset();
-    const QPalette before = QApplication::palette();
-    if (dark) QApplication::setPalette(DarkPalette());
+    const PaletteForScope palette(dark);
     auto form = std::make_unique<Form1>();
     const bool shown = ShowAndActivate(form.get());
     const QColor highlight = form->palette().color(QPalette::Active, QPalette::Highlight);
     auto* picture = Control(form.get(), "Picture1");
     picture->setFocus(Qt::TabFocusReason);
     const QImage shot = picture->grab().toImage();
-    QApplication::setPalette(before);
     QVERIFY(shown);
     if (!frame.isValid()) {
       frame = highlight;
