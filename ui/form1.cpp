@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QResource>
 #include <QShortcut>
 #include <algorithm>
 #include <exception>
@@ -89,10 +90,22 @@ constexpr QRect kClientArea = {0, 0, 10560, 9015};
 // come out a little narrower than designed, so "Cost of Tickets" and "Total
 // Cost" stay inside the window's right edge and the longest total
 // ("-1.234568E+07") inside its label, whatever fonts the machine has.
+//
+// Registered from the bytes compiled into the program, where they lie:
+// registered by its resource path, Qt would copy the whole face (384 KB)
+// into memory twice, once to register it and again to open it, and every
+// page of both copies is a page fault at start-up. The resource is stored
+// uncompressed (see ui/CMakeLists.txt), so FreeType reads only the tables
+// and glyphs it needs, straight from the program's read-only data.
 const QString& NarrowFamily() {
   static const QString family = [] {
-    const int id =
-        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/PTN57F.ttf"));
+    const QResource face(QStringLiteral(":/assets/fonts/PTN57F.ttf"));
+    const QByteArray bytes =
+        face.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()),
+                                      static_cast<qsizetype>(face.size()))
+            : face.uncompressedData();
+    const int id = QFontDatabase::addApplicationFontFromData(bytes);
     return QFontDatabase::applicationFontFamilies(id).value(0);
   }();
   return family;
