@@ -1,8 +1,10 @@
 #include "ui/decorative_picture.h"
 
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include "ui/contrast.h"
+#include "ui/dancing_couple.h"
 
 namespace {
 
@@ -14,25 +16,47 @@ QColor FocusColour(const QPalette& palette) {
   return ContrastRatio(highlight, Qt::black) >= 3.0 ? highlight : QColor(Qt::white);
 }
 
+// kPictureWidth, kPictureHeight, kPicturePixels: the drawing at its own
+// size as the window draws it, drawn at build time by svg_pixels.
+#include "ui/picture_pixels.inc"
+
+// Where one pixel of the picture is one pixel of the device: no scaling, no
+// rotation, and no shift by part of a pixel.
+bool OneToOne(const QPainter& painter) {
+  const QTransform& to_device = painter.deviceTransform();
+  return to_device.type() <= QTransform::TxTranslate && to_device.dx() == qRound(to_device.dx()) &&
+         to_device.dy() == qRound(to_device.dy());
+}
+
 }  // namespace
 
-DecorativePicture::DecorativePicture(QWidget* parent)
-    : QWidget(parent), drawing_(QStringLiteral(":/assets/dancing_couple.svg")) {
+DecorativePicture::DecorativePicture(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The drawing's own size, in pixels, as its file declares it.
-  setFixedSize(drawing_.defaultSize());
+  setFixedSize(kPictureWidth, kPictureHeight);
 }
 
-QSize DecorativePicture::sizeHint() const { return drawing_.defaultSize(); }
+DecorativePicture::~DecorativePicture() = default;
+
+QSize DecorativePicture::sizeHint() const { return {kPictureWidth, kPictureHeight}; }
 
 void DecorativePicture::paintEvent(QPaintEvent*) {
-  // Painted as vectors straight onto the widget, so the drawing stays crisp
-  // at any device pixel ratio.
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::black);
-  painter.setRenderHint(QPainter::Antialiasing);
-  drawing_.render(&painter, QRectF(rect()));
+  if (OneToOne(painter)) {
+    // The pixels drawn at build time, exactly what drawing the SVG here
+    // would give: parsing and drawing it took 4 % of the instructions the
+    // window spent before its first frame, copying these takes next to none.
+    static const QImage pixels(reinterpret_cast<const uchar*>(kPicturePixels), kPictureWidth,
+                               kPictureHeight, QImage::Format_RGB32);
+    painter.drawImage(0, 0, pixels);
+  } else {
+    // Scaled (a high-DPI screen, a scaled desktop): drawn as vectors, so
+    // that it stays crisp at any device pixel ratio.
+    if (!drawing_)
+      drawing_ = std::make_unique<QSvgRenderer>(QStringLiteral(":/assets/dancing_couple.svg"));
+    DrawDancingCouple(&painter, drawing_.get(), QRectF(rect()));
+  }
   if (hasFocus()) {
     // Inside the picture's own area, so that nothing spills onto the
     // window around it.

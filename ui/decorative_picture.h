@@ -4,14 +4,17 @@
 // and it is always the size of its picture, whatever it is resized to.
 #pragma once
 
-#include <QSvgRenderer>
 #include <QWidget>
+#include <memory>
+
+class QSvgRenderer;
 
 class DecorativePicture : public QWidget {
   Q_OBJECT
 
  public:
   explicit DecorativePicture(QWidget* parent = nullptr);
+  ~DecorativePicture() override;
 
   QSize sizeHint() const override;
 
@@ -21,5 +24,6 @@ class DecorativePicture : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  QSvgRenderer drawing_;
+  // The SVG, read the first time it has to be drawn as vectors.
+  std::unique_ptr<QSvgRenderer> drawing_;
 };

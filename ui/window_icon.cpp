@@ -11,7 +11,7 @@ struct WindowIconImage {
 };
 
 // kWindowIconImages: the icon's pixels at each size, drawn at build time
-// by icon_pixels from the same SVG the package installs.
+// by svg_pixels from the same SVG the package installs.
 #include "ui/window_icon_pixels.inc"
 
 }  // namespace

@@ -3,7 +3,10 @@
 // what resizing does.
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPainter>
 #include <QScreen>
+#include <QSvgRenderer>
+#include <functional>
 
 #include "form1_driver.h"
 #include "ui/decorative_picture.h"
@@ -183,6 +186,45 @@ class Form1LayoutTest : public WindowTest {
     picture.resize(400, 50);
     picture.setGeometry(0, 0, 30, 30);
     QCOMPARE(picture.size(), QSize(155, 191));
+  }
+
+  // The picture is the drawing itself at any scale: at one device pixel per
+  // pixel the window shows pixels made when it was built, at any other scale
+  // it draws the SVG; either way exactly what Qt SVG draws there, so never
+  // a blurred enlargement and never a stale copy. Shown in the window at 1x
+  // (on the screen's own backing store) and rendered alone at each scale.
+  void pictureIsTheDrawingAtAnyScale_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1x, the pixels made at build time") << 1.0;
+    QTest::newRow("1.25x, drawn afresh") << 1.25;
+    QTest::newRow("1.5x, drawn afresh") << 1.5;
+    QTest::newRow("2x, drawn afresh") << 2.0;
+    QTest::newRow("3x, drawn afresh") << 3.0;
+  }
+  void pictureIsTheDrawingAtAnyScale() {
+    QFETCH(qreal, scale);
+    const auto drawn = [scale](const std::function<void(QPainter*)>& paint) {
+      QImage image(QSize(155, 191) * scale, QImage::Format_RGB32);
+      image.setDevicePixelRatio(scale);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      paint(&painter);
+      return image;
+    };
+    const QImage expected = drawn([](QPainter* painter) {
+      QSvgRenderer drawing(QStringLiteral(":/assets/dancing_couple.svg"));
+      painter->fillRect(QRect(0, 0, 155, 191), Qt::black);
+      painter->setRenderHint(QPainter::Antialiasing);
+      drawing.render(painter, QRectF(0, 0, 155, 191));
+    });
+    DecorativePicture picture;
+    const QImage shown = drawn([&](QPainter* painter) { picture.render(painter); });
+    QCOMPARE(shown, expected);
+    if (scale == 1.0) {
+      const QImage in_window =
+          form_->grab(GeometryOf("Picture1")).toImage().convertToFormat(QImage::Format_RGB32);
+      QCOMPARE(in_window, expected);
+    }
   }
 
   void pictureIsColouredInsideAndBlackAround() {
