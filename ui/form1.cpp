@@ -111,6 +111,19 @@ const QString& NarrowFamily() {
   return family;
 }
 
+// Whether a family is installed: among the families the font database
+// lists, which name a family "Family [Foundry]" where two foundries make one.
+// Not QFontDatabase::hasFamily, which first has fontconfig resolve the name
+// as an alias (a million instructions at start-up) and so can answer yes
+// for a face that merely stands in for it.
+bool Installed(const QString& family) {
+  const QStringList installed = QFontDatabase::families();
+  return std::any_of(installed.begin(), installed.end(), [&](const QString& listed) {
+    return listed.compare(family, Qt::CaseInsensitive) == 0 ||
+           listed.startsWith(family + QStringLiteral(" ["), Qt::CaseInsensitive);
+  });
+}
+
 // "OkayD" where it is installed; otherwise the narrow face. Asked once, by
 // name: a family that is not installed, named first in a font's families,
 // sends Qt through fontconfig's fallbacks for every font made from it, a
@@ -118,7 +131,7 @@ const QString& NarrowFamily() {
 QFont CaptionFont() {
   static const QStringList families = [] {
     const QString designed = QStringLiteral("OkayD");
-    if (QFontDatabase::hasFamily(designed)) return QStringList{designed, NarrowFamily()};
+    if (Installed(designed)) return QStringList{designed, NarrowFamily()};
     return QStringList{NarrowFamily()};
   }();
   QFont font;
