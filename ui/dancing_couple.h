@@ -8,7 +8,8 @@
 #include <QRectF>
 #include <QSvgRenderer>
 
-inline void DrawDancingCouple(QPainter* painter, QSvgRenderer* drawing, const QRectF& area) {
+inline void DrawDancingCouple(QPainter* painter, QSvgRenderer* drawing,
+                              const QRectF& area) {
   painter->fillRect(area, Qt::black);
   painter->setRenderHint(QPainter::Antialiasing);
   drawing->render(painter, area);

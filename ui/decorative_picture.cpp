@@ -24,7 +24,8 @@ QColor FocusColour(const QPalette& palette) {
 // rotation, and no shift by part of a pixel.
 bool OneToOne(const QPainter& painter) {
   const QTransform& to_device = painter.deviceTransform();
-  return to_device.type() <= QTransform::TxTranslate && to_device.dx() == qRound(to_device.dx()) &&
+  return to_device.type() <= QTransform::TxTranslate &&
+         to_device.dx() == qRound(to_device.dx()) &&
          to_device.dy() == qRound(to_device.dy());
 }
 
@@ -47,14 +48,15 @@ void DecorativePicture::paintEvent(QPaintEvent*) {
     // The pixels drawn at build time, exactly what drawing the SVG here
     // would give: parsing and drawing it took 4 % of the instructions the
     // window spent before its first frame, copying these takes next to none.
-    static const QImage pixels(reinterpret_cast<const uchar*>(kPicturePixels), kPictureWidth,
-                               kPictureHeight, QImage::Format_RGB32);
+    static const QImage pixels(reinterpret_cast<const uchar*>(kPicturePixels),
+                               kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     painter.drawImage(0, 0, pixels);
   } else {
     // Scaled (a high-DPI screen, a scaled desktop): drawn as vectors, so
     // that it stays crisp at any device pixel ratio.
     if (!drawing_)
-      drawing_ = std::make_unique<QSvgRenderer>(QStringLiteral(":/assets/dancing_couple.svg"));
+      drawing_ =
+          std::make_unique<QSvgRenderer>(QStringLiteral(":/assets/dancing_couple.svg"));
     DrawDancingCouple(&painter, drawing_.get(), QRectF(rect()));
   }
   if (hasFocus()) {

@@ -23,6 +23,7 @@
 
 #include "core/commands.h"
 #include "core/overflow_error.h"
+#include "ui/caption_label.h"
 #include "ui/command_button.h"
 #include "ui/decorative_picture.h"
 #include "ui/entry_box.h"
@@ -260,17 +261,14 @@ QPushButton* Form1::AddButton(const char* name, const QString& caption,
 }
 
 QLabel* Form1::AddCaptionLabel(const char* name, const QString& caption, QRect twips) {
-  auto* label = new QLabel(caption, this);
+  auto* label = new CaptionLabel(caption, this);
   label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
   label->setFont(CaptionFont());
   QPalette colours = label->palette();
   colours.setColor(QPalette::Window, Qt::black);
   colours.setColor(QPalette::WindowText, Qt::red);
   label->setPalette(colours);
   label->setAutoFillBackground(true);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setFocusPolicy(Qt::NoFocus);
   // Sized to its caption in whatever typeface stands in for "OkayD".
   label->move(FromTwips(twips).topLeft());
   label->adjustSize();

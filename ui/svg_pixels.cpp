@@ -28,7 +28,8 @@ QByteArray PixelArray(const QByteArray& name, const QImage& image) {
   for (int y = 0; y < image.height(); ++y) {
     const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
     out += "\n   ";
-    for (int x = 0; x < image.width(); ++x) out += " 0x" + QByteArray::number(row[x], 16) + "u,";
+    for (int x = 0; x < image.width(); ++x)
+      out += " 0x" + QByteArray::number(row[x], 16) + "u,";
   }
   return out + "\n};\n";
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "form1_driver.h"
+#include "ui/caption_label.h"
 #include "ui/decorative_picture.h"
 
 class Form1LayoutTest : public WindowTest {
@@ -100,6 +101,41 @@ class Form1LayoutTest : public WindowTest {
     QVERIFY2(form_->rect().contains(label->geometry()),
              qPrintable(QString("%1 ends at x=%2").arg(name).arg(label->geometry().right())));
     QCOMPARE(label->buddy(), Control(form_.get(), box));
+  }
+
+  // A caption keeps its text laid out; it must size and draw it exactly as
+  // a plain QLabel would, also once its text or font has changed.
+  void captionDrawnAsAQLabelWould_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("English caption") << "Cost of Transportation" << 12;
+    QTest::newRow("same text, larger") << "Cost of Transportation" << 16;
+    QTest::newRow("Cyrillic caption") << "Стоимость билетов" << 12;
+    QTest::newRow("another text, smaller") << "Gesamtkosten" << 9;
+    QTest::newRow("another text, larger") << "Total Cost" << 20;
+  }
+  void captionDrawnAsAQLabelWould() {
+    QFETCH(QString, text);
+    QFETCH(int, pointSize);
+    const auto* designed = Control<QLabel>(form_.get(), "Label1");
+    QLabel plain(designed->text());
+    CaptionLabel caption(designed->text(), nullptr);
+    for (QLabel* label : {&plain, static_cast<QLabel*>(&caption)}) {
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setFont(designed->font());
+      label->setPalette(designed->palette());
+      label->setAutoFillBackground(true);
+      label->adjustSize();
+      label->grab();  // drawn once with the first text and font
+      QFont font = label->font();
+      font.setPointSize(pointSize);
+      label->setFont(font);
+      label->setText(text);
+      label->adjustSize();
+    }
+    QCOMPARE(caption.size(), plain.size());
+    QCOMPARE(caption.grab().toImage(), plain.grab().toImage());
   }
 
   void noControlsOverlap() {
