@@ -7,11 +7,13 @@
 #include "ui/identity.h"
 
 int main(int argc, char* argv[]) {
+  FontConfigStart fonts;
   StartupGuard guard(TOVRIN_EXECUTABLE);
   QApplication app(argc, argv);
   guard.Started();
   SetUpApplication();
 
+  fonts.Wait();
   Form1 form;
   form.show();
   return QApplication::exec();

@@ -108,9 +108,13 @@ int main(int argc, char* argv[]) {
   const Mode mode = option == "--alt-c"         ? Mode::kAltC
                     : option == "--first-frame" ? Mode::kFirstFrame
                                                 : Mode::kStartup;
+#ifdef PROBE_FORM1
+  FontConfigStart fonts;
+#endif
   QApplication app(argc, argv);
 #ifdef PROBE_FORM1
   SetUpApplication();
+  fonts.Wait();
   Form1 window;
   QWidget* total = window.findChild<QWidget*>(QStringLiteral("lblTotalCost"));
 #else
