@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -40,17 +41,71 @@ std::size_t BlankLength(std::string_view text, std::size_t i) {
   }
 }
 
+// The first code point of every run of ten decimal digits, in order. Unicode
+// promises that the digits of a script come as such a run, 0 to 9.
+constexpr char32_t kDigitZeros[] = {
+#include "core/decimal_digits.inc"
+};
+
+// A decimal digit in any script, as found at a place in the text: its value
+// (-1 if no digit starts there), the script's zero, which tells scripts
+// apart, and the length of its UTF-8 bytes.
+struct Digit {
+  int value = -1;
+  char32_t zero = 0;
+  std::size_t bytes = 1;
+};
+
+// The digit that starts at text[i], matched only as well-formed UTF-8 in its
+// shortest form, so that no odd byte sequence reads as a number.
+Digit DigitAt(std::string_view text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  if (lead >= '0' && lead <= '9') return {lead - '0', U'0', 1};
+  std::size_t bytes;
+  char32_t code;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    bytes = 2;
+    code = lead & 0x1Fu;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    bytes = 3;
+    code = lead & 0x0Fu;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    bytes = 4;
+    code = lead & 0x07u;
+  } else {
+    return {};
+  }
+  if (text.size() - i < bytes) return {};
+  for (std::size_t k = 1; k < bytes; ++k) {
+    const auto next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0u) != 0x80u) return {};
+    code = (code << 6) | (next & 0x3Fu);
+  }
+  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kShortest[bytes] || code > 0x10FFFF) return {};
+  const char32_t* after =
+      std::upper_bound(std::begin(kDigitZeros), std::end(kDigitZeros), code);
+  const char32_t zero = *(after - 1);  // kDigitZeros starts at '0', below any code here
+  if (code - zero >= 10) return {};
+  return {static_cast<int>(code - zero), zero, bytes};
+}
+
 // Walks the text as if its blanks had been removed, without copying it.
 // A copy of a cursor is a bookmark, which the exponent look-ahead uses.
 class Cursor {
  public:
   explicit Cursor(std::string_view text) : text_(text) { SkipBlanks(); }
 
-  // The current character; '\0' past the end, which continues no number.
+  // The current byte; '\0' past the end, which continues no number.
   char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
 
+  // The digit at the cursor, in any script; value -1 if there is none.
+  Digit PeekDigit() const { return pos_ < text_.size() ? DigitAt(text_, pos_) : Digit{}; }
+
+  // Past the current character: a digit whole, anything else a byte at a
+  // time (nothing else that long ever continues a number).
   void Advance() {
-    ++pos_;
+    pos_ += pos_ < text_.size() ? DigitAt(text_, pos_).bytes : 1;
     SkipBlanks();
   }
 
@@ -71,7 +126,11 @@ class Cursor {
   std::size_t pos_ = 0;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// True when the cursor stands on a digit of the script whose zero is `zero`.
+bool DigitOfScript(const Cursor& cursor, char32_t zero) {
+  const Digit digit = cursor.PeekDigit();
+  return digit.value >= 0 && digit.zero == zero;
+}
 
 char ToUpper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -149,25 +208,30 @@ AmountReading ReadDecimal(Cursor cursor) {
   }
 
   // 1. Collect the number without its blanks, spelled the way from_chars
-  //    reads it (exponent letter 'e', no '+' in front).
+  //    reads it (ASCII digits, exponent letter 'e', no '+' in front). The
+  //    first digit sets the script; a digit of another script ends the
+  //    number, as any other character does.
   std::string number;
-  bool has_digit = false;
+  char32_t zero = 0;
   bool has_point = false;
-  for (char c = cursor.Peek();; cursor.Advance(), c = cursor.Peek()) {
-    if (IsDigit(c)) {
-      has_digit = true;
-    } else if (c == '.' && !has_point) {
+  for (;; cursor.Advance()) {
+    const Digit digit = cursor.PeekDigit();
+    if (digit.value >= 0 && (zero == 0 || digit.zero == zero)) {
+      zero = digit.zero;
+      number += static_cast<char>('0' + digit.value);
+    } else if (cursor.Peek() == '.' && !has_point) {
       has_point = true;
+      number += '.';
     } else {
       break;
     }
-    number += c;
   }
-  if (!has_digit) return {0.0, start};
+  if (zero == 0) return {0.0, start};
   std::size_t used = cursor.Offset();
 
-  // 2. An exponent counts only with at least one digit behind its letter and
-  //    optional sign; otherwise the letter simply ends the number.
+  // 2. An exponent counts only with at least one digit of the number's own
+  //    script behind its letter and optional sign; otherwise the letter
+  //    simply ends the number.
   const char letter = ToUpper(cursor.Peek());
   if (letter == 'E' || letter == 'D') {
     Cursor look = cursor;
@@ -177,8 +241,10 @@ AmountReading ReadDecimal(Cursor cursor) {
       exponent += look.Peek();
       look.Advance();
     }
-    if (IsDigit(look.Peek())) {
-      for (; IsDigit(look.Peek()); look.Advance()) exponent += look.Peek();
+    if (DigitOfScript(look, zero)) {
+      for (; DigitOfScript(look, zero); look.Advance()) {
+        exponent += static_cast<char>('0' + look.PeekDigit().value);
+      }
       number += exponent;
       used = look.Offset();
     }

@@ -12,9 +12,10 @@
 //      "1 200" is 1200, "- 5" is -5, a figure pasted from a spreadsheet or
 //      typed the French way ("1 234,5" with U+202F) keeps its digits
 //      together, and "\u200E45" is 45. Every other character keeps its
-//      meaning: a Unicode minus sign or Arabic-Indic digits end the number.
+//      meaning: a Unicode minus sign, for one, ends the number.
 //   2. "&H" or "&O" (either case) at the start reads a whole number in
-//      hexadecimal or octal from the digits that follow; no digit reads as 0.
+//      hexadecimal or octal from the ASCII digits that follow; no digit
+//      reads as 0.
 //      The value of the digits (leading zeros do not count) sizes it:
 //        - up to 0xFFFF it is a 16-bit two's-complement value
 //          ("&HFFFF" is -1, "&H7FFF" is 32767, "&O177777" is -1);
@@ -26,6 +27,13 @@
 //      exponent: E or D in either case, an optional sign and digits. An
 //      exponent letter with no digit behind it adds nothing ("1e+" is 1,
 //      "30 dollars" is 30).
+//      A digit is any Unicode decimal digit (general category Nd), read as
+//      its value: the Arabic-Indic "\u0663\u0660" is 30, the full-width
+//      "\uFF13\uFF10" is 30, Devanagari and the rest alike, so that the
+//      number row of an Arabic, Persian or Hindi keyboard layout counts.
+//      One number is written in one script: its first digit sets it, and a
+//      digit of another script ends the number like any other character
+//      ("3\u0660" is 3, and so is "3e\u0662").
 //   4. Only the period is a decimal mark, whatever the locale: a comma, a
 //      currency sign or any other character ends the number ("1,200" is 1).
 //   5. Text with no number at its start, the empty text included, reads as 0.

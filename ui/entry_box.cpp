@@ -7,6 +7,7 @@
 #include <QStyleOptionFrame>
 
 #include "ui/contrast.h"
+#include "ui/number_settings.h"
 #include "ui/utf8.h"
 
 namespace tovrin::ui {
@@ -37,7 +38,8 @@ void EntryBox::ShowCounted(const std::optional<PartlyCounted>& counted) {
   }
   counted_ = counted;
   uncounted_from_ = static_cast<int>(IndexAtUtf8Offset(text(), counted->used));
-  const QString note = tr("Counted as %1").arg(FromUtf8(counted->counted_as));
+  const QString note =
+      tr("Counted as %1").arg(InUserDigits(FromUtf8(counted->counted_as), QLocale()));
   setToolTip(caption_ + QLatin1Char('\n') + note);
   setAccessibleDescription(note);
   update();

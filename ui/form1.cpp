@@ -19,6 +19,7 @@
 #include "ui/focus_cue.h"
 #include "ui/fonts.h"
 #include "ui/identity.h"
+#include "ui/number_settings.h"
 #include "ui/qt_workarounds/workarounds.h"
 #include "ui/reset_take_back.h"
 #include "ui/total_label.h"
@@ -251,7 +252,7 @@ void Form1::SetText(CostItem item, std::string_view text) {
 }
 
 void Form1::SetTotalCaption(std::string_view text) {
-  const QString total = FromUtf8(text);
+  const QString total = InUserDigits(FromUtf8(text), QLocale());
   total_->setText(total);
   // Calculate moves the focus to Reset, so a screen reader announces Reset;
   // with the total as its description it reads "Reset push button, Total
@@ -281,11 +282,7 @@ void Form1::MoveFocus(FocusTarget target) {
   widget->setFocus(Qt::OtherFocusReason);
 }
 
-std::string Form1::DecimalSeparator() const {
-  // The desktop's regional settings, which Qt knows on every platform (on
-  // Unix from LC_ALL, LC_NUMERIC or LANG, as the C library would).
-  return ToUtf8(QLocale().decimalPoint());
-}
+std::string Form1::DecimalSeparator() const { return DecimalSeparatorOf(QLocale()); }
 
 void Form1::EndProgram() { close(); }
 

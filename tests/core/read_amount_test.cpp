@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 
 #include <random>
@@ -63,7 +64,8 @@ TEST(ReadAmount, NoNumberReadsAsZero) {
       {"inf", 0},
       {"nan", 0},
       {"\xE2\x88\x92" "5", 0},      // U+2212 MINUS SIGN is not a sign here
-      {"\xD9\xA1\xD9\xA2", 0},      // Arabic-Indic digits are not digits here
+      {"\xE0\x99\xA3", 0},          // U+0663 spelled too long is not a digit
+      {"\xD9", 0},                  // the first byte of U+0663 alone
       {"\xC2" "5", 0},              // a broken UTF-8 sequence, not a blank
       {"\xE2\x80" "5", 0},          // a cut-off three-byte sequence
       {"\xE2\x80\x8C" "5", 0},      // U+200C ZERO WIDTH NON-JOINER is not dropped
@@ -71,6 +73,76 @@ TEST(ReadAmount, NoNumberReadsAsZero) {
       {"+..5", 0},
       {"   ", 0},
   });
+}
+
+// The number row of an Arabic, Persian, Hindi or Japanese keyboard types
+// the digits of its own script.
+TEST(ReadAmount, DigitsOfEveryScript) {
+  ExpectReads({
+      {"\xD9\xA3\xD9\xA0", 30},                  // Arabic-Indic
+      {"\xDB\xB3\xDB\xB0", 30},                  // Eastern Arabic-Indic (Persian)
+      {"\xE0\xA5\xA9\xE0\xA5\xA6", 30},          // Devanagari
+      {"\xEF\xBC\x93\xEF\xBC\x90", 30},          // full-width
+      {"\xE0\xB9\x93\xE0\xB9\x90", 30},          // Thai
+      {"\xF0\x9D\x9F\x91\xF0\x9D\x9F\x8E", 30},  // mathematical bold, four bytes each
+      {"\xD9\xA9\xD9\xA9", 99},
+      {"\xD9\xA0", 0},
+      {"-\xD9\xA3.\xD9\xA5", -3.5},               // sign and period as in any number
+      {"\xD9\xA3\xD9\xA0 \xD9\xA0\xD9\xA0\xD9\xA0", 30000},  // blanks dropped
+      {"\xD9\xA3" "e\xD9\xA2", 300},                 // an exponent in the same script
+      {"\xD9\xA3\xD9\xA0 \xD8\xB1\xD9\x8A\xD8\xA7\xD9\x84", 30},  // "30 riyals"
+  });
+}
+
+// One number, one script: a digit of another script ends it, as any other
+// character does.
+TEST(ReadAmount, ScriptsDoNotMix) {
+  ExpectReads({
+      {"3\xD9\xA0", 3},
+      {"\xD9\xA3" "0", 3},
+      {"\xEF\xBC\x93" "0", 3},
+      {"\xD9\xA3\xDB\xB0", 3},  // Arabic-Indic, then Eastern Arabic-Indic
+      {"3e\xD9\xA2", 3},
+      {"\xD9\xA3" "e2", 3},
+      {"\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x8E\xEF\xBC\x95", 12},  // a full-width period ends it
+      {"&H\xD9\xA1", 0},  // &H and &O take ASCII digits only
+  });
+}
+
+// Every code point alone, against the database's list of every decimal
+// digit: the reading's runs of ten miss none and add none.
+TEST(ReadAmount, EveryCodePointAloneReadsAsItsDigitValue) {
+  std::map<char32_t, int> listed;
+  struct Entry {
+    char32_t code;
+    int value;
+  };
+  static constexpr Entry kList[] = {
+#include "support/decimal_digits_list.inc"
+  };
+  for (const Entry& e : kList) listed[e.code] = e.value;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;  // surrogates have no UTF-8
+    std::string text;
+    if (c < 0x80) {
+      text += static_cast<char>(c);
+    } else if (c < 0x800) {
+      text += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    } else if (c < 0x10000) {
+      text += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+               static_cast<char>(0x80 | (c & 0x3F))};
+    } else {
+      text += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+               static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+    }
+    const auto found = listed.find(c);
+    const double expected = found == listed.end() ? 0 : found->second;
+    ASSERT_EQ(ReadAmount(text), expected) << "U+" << std::hex << static_cast<unsigned>(c);
+    if (found != listed.end()) {
+      ASSERT_EQ(ReadAmountWithLength(text).used, text.size())
+          << "U+" << std::hex << static_cast<unsigned>(c);
+    }
+  }
 }
 
 TEST(ReadAmount, TrailingTextIsIgnored) {
@@ -246,6 +318,12 @@ TEST(ReadAmountWithLength, CountedLength) {
            {"12$", 2},
            {"1.2.3", 3},
            {"7\xD7\xA9", 1},  // Hebrew after the number
+           // Digits of other scripts, two bytes each.
+           {"\xD9\xA3\xD9\xA0", 4},
+           {"\xD9\xA3 \xD9\xA0 ", 6},
+           {"3\xD9\xA0", 1},
+           {"\xD9\xA3" "e2", 2},
+           {"\xD9\xA3\xD9", 2},
            // Exponents: only with a digit behind the letter.
            {"2.5e2", 5},
            {"2.5D2", 5},
@@ -294,7 +372,10 @@ TEST(ReadAmountWithLength, OverflowThrowsLikeReadAmount) {
 TEST(ReadAmountWithLength, AgreesWithTheReference) {
   static constexpr std::string_view kPieces[] = {
       "0", "1", "5", "9", "a", "F", "e", "E", "d", "D", "h", "H", "o", "O", "&", "+", "-",
-      ".", ",", "$", "x", " ", "\t", "\xC2\xA0", "\xE2\x80\x8B", "\xD7\xA9", "\xE2\x80"};
+      ".", ",", "$", "x", " ", "\t", "\xC2\xA0", "\xE2\x80\x8B", "\xD7\xA9", "\xE2\x80",
+      // Digits of other scripts (Arabic-Indic 0 and 9, full-width 3, a
+      // four-byte 0), and two ways of getting one wrong: too long, cut off.
+      "\xD9\xA0", "\xD9\xA9", "\xEF\xBC\x93", "\xF0\x9D\x9F\x8E", "\xE0\x99\xA3", "\xD9"};
   std::mt19937 random(2026);
   std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
   std::uniform_int_distribution<int> length(0, 12);

@@ -1,9 +1,11 @@
-// A slow, plain reading of an amount, to check ReadAmount against: the
-// blanks are removed first into a new string, the number is found by a
-// straightforward scan, and the C library's strtod in the "C" locale
-// (correctly rounded in glibc) converts it. How much of the text counted is
-// found by walking the original text until as many characters that are not
-// blanks have gone by as the number took, then over the blanks behind it.
+// A slow, plain reading of an amount, to check ReadAmount against: the text
+// is cut into characters first (a decimal digit of any script found by
+// trying every one Unicode lists, each other byte alone), the blanks are set
+// aside, the number is found by a straightforward scan, and the C library's
+// strtod in the "C" locale (correctly rounded in glibc) converts it. How
+// much of the text counted is found by walking the original text until as
+// many characters that are not blanks have gone by as the number took, then
+// over the blanks behind it.
 #pragma once
 
 #include <cerrno>
@@ -13,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovrin::reference {
 
@@ -35,34 +38,101 @@ inline std::size_t BlankAt(std::string_view text, std::size_t i) {
   return 0;
 }
 
-inline std::string WithoutBlanks(std::string_view text) {
-  std::string out;
+// Every decimal digit there is, with its value, in its UTF-8 bytes.
+struct ListedDigit {
+  std::string bytes;
+  int value;
+};
+inline const std::vector<ListedDigit>& AllDigits() {
+  static const std::vector<ListedDigit> digits = [] {
+    struct Entry {
+      char32_t code;
+      int value;
+    };
+    static constexpr Entry kList[] = {
+#include "support/decimal_digits_list.inc"
+    };
+    std::vector<ListedDigit> out;
+    for (const Entry& e : kList) {
+      std::string bytes;
+      const char32_t c = e.code;
+      if (c < 0x80) {
+        bytes += static_cast<char>(c);
+      } else if (c < 0x800) {
+        bytes += static_cast<char>(0xC0 | (c >> 6));
+        bytes += static_cast<char>(0x80 | (c & 0x3F));
+      } else if (c < 0x10000) {
+        bytes += static_cast<char>(0xE0 | (c >> 12));
+        bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (c & 0x3F));
+      } else {
+        bytes += static_cast<char>(0xF0 | (c >> 18));
+        bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (c & 0x3F));
+      }
+      out.push_back({bytes, e.value});
+    }
+    return out;
+  }();
+  return digits;
+}
+
+// One character of the text as the reading sees it: a digit as its ASCII
+// value with the code point of its script's zero, any other byte as itself.
+struct Unit {
+  char ascii;
+  char32_t zero;  // 0 when not a digit
+  std::size_t bytes;
+  bool blank;
+};
+
+inline std::vector<Unit> Units(std::string_view text) {
+  std::vector<Unit> units;
   for (std::size_t i = 0; i < text.size();) {
     if (const std::size_t blank = BlankAt(text, i)) {
+      units.push_back({' ', 0, blank, true});
       i += blank;
-    } else {
-      out += text[i++];
+      continue;
     }
+    Unit unit{text[i], 0, 1, false};
+    for (const ListedDigit& digit : AllDigits()) {
+      if (text.substr(i, digit.bytes.size()) == digit.bytes) {
+        // The zero of a run of ten is the digit's own code point less its
+        // value, which holds for every run Unicode has.
+        const std::string& b = digit.bytes;
+        char32_t code = 0;
+        if (b.size() == 1) code = static_cast<unsigned char>(b[0]);
+        if (b.size() == 2) code = ((b[0] & 0x1F) << 6) | (b[1] & 0x3F);
+        if (b.size() == 3) code = ((b[0] & 0x0F) << 12) | ((b[1] & 0x3F) << 6) | (b[2] & 0x3F);
+        if (b.size() == 4) {
+          code = ((b[0] & 0x07) << 18) | ((b[1] & 0x3F) << 12) | ((b[2] & 0x3F) << 6) |
+                 (b[3] & 0x3F);
+        }
+        unit = {static_cast<char>('0' + digit.value), code - static_cast<char32_t>(digit.value),
+                b.size(), false};
+        break;
+      }
+    }
+    units.push_back(unit);
+    i += unit.bytes;
   }
-  return out;
+  return units;
 }
 
 inline bool Digit(char c) { return c >= '0' && c <= '9'; }
 
-// Bytes of `text` up to and including its first `kept` bytes that are not
+// Bytes of `text` up to and including its first `kept` units that are not
 // blanks, with every blank before and after them.
-inline std::size_t UsedLength(std::string_view text, std::size_t kept) {
+inline std::size_t UsedLength(const std::vector<Unit>& units, std::size_t kept) {
   std::size_t used = 0;
   std::size_t taken = 0;
-  while (used < text.size()) {
-    if (const std::size_t blank = BlankAt(text, used)) {
-      used += blank;
-    } else if (taken < kept) {
+  for (const Unit& unit : units) {
+    if (!unit.blank) {
+      if (taken == kept) break;
       ++taken;
-      ++used;
-    } else {
-      break;
     }
+    used += unit.bytes;
   }
   return used;
 }
@@ -75,17 +145,23 @@ struct Reading {
 // The amount and the length of text that counted, or nothing for an
 // overflow.
 inline std::optional<Reading> ReadWithLength(std::string_view text) {
-  const std::string s = WithoutBlanks(text);
+  const std::vector<Unit> units = Units(text);
+  std::vector<Unit> s;
+  for (const Unit& unit : units) {
+    if (!unit.blank) s.push_back(unit);
+  }
   const auto counted = [&](double amount, std::size_t kept) {
-    return std::optional<Reading>(Reading{amount, UsedLength(text, kept)});
+    return std::optional<Reading>(Reading{amount, UsedLength(units, kept)});
   };
-  if (s.size() >= 2 && s[0] == '&' &&
-      (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
-    const bool hex = s[1] == 'H' || s[1] == 'h';
+  // The characters of the radix prefix and digits are ASCII and nothing else.
+  const auto ascii = [&](std::size_t i) { return s[i].bytes == 1 ? s[i].ascii : '\x80'; };
+  if (s.size() >= 2 && ascii(0) == '&' &&
+      (ascii(1) == 'H' || ascii(1) == 'h' || ascii(1) == 'O' || ascii(1) == 'o')) {
+    const bool hex = ascii(1) == 'H' || ascii(1) == 'h';
     unsigned long long value = 0;
     std::size_t i = 2;
     for (; i < s.size(); ++i) {
-      const char c = s[i];
+      const char c = ascii(i);
       int d = -1;
       if (c >= '0' && c <= '7') d = c - '0';
       else if (hex && (c == '8' || c == '9')) d = c - '0';
@@ -100,24 +176,36 @@ inline std::optional<Reading> ReadWithLength(std::string_view text) {
     return counted(value >= 0x80000000ull ? double(value) - 4294967296.0 : double(value), i);
   }
 
+  // The number's script is that of the text's first digit (before it, a
+  // number holds no more than a sign and a period); any other ends it.
+  char32_t zero = 0;
+  for (const Unit& unit : s) {
+    if (unit.zero != 0) {
+      zero = unit.zero;
+      break;
+    }
+  }
+  const auto digit = [&](std::size_t i) { return i < s.size() && s[i].zero == zero && zero != 0; };
+  std::string number;
   std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  bool digit = false;
+  if (i < s.size() && (ascii(i) == '+' || ascii(i) == '-')) number += ascii(i++);
+  bool any = false;
   bool point = false;
   for (; i < s.size(); ++i) {
-    if (Digit(s[i])) digit = true;
-    else if (s[i] == '.' && !point) point = true;
+    if (digit(i)) any = true;
+    else if (ascii(i) == '.' && !point) point = true;
     else break;
+    number += s[i].ascii;
   }
-  if (!digit) return counted(0.0, 0);
-  std::string number = s.substr(0, i);
+  if (!any) return counted(0.0, 0);
   std::size_t kept = i;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+  if (i < s.size() && (ascii(i) == 'e' || ascii(i) == 'E' || ascii(i) == 'd' || ascii(i) == 'D')) {
     std::size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    if (j < s.size() && Digit(s[j])) {
-      while (j < s.size() && Digit(s[j])) ++j;
-      number += 'e' + s.substr(i + 1, j - i - 1);
+    std::string exponent = "e";
+    if (j < s.size() && (ascii(j) == '+' || ascii(j) == '-')) exponent += ascii(j++);
+    if (digit(j)) {
+      while (digit(j)) exponent += s[j++].ascii;
+      number += exponent;
       kept = j;
     }
   }

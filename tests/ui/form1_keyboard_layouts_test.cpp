@@ -14,9 +14,14 @@ namespace {
 constexpr int kKeyC = 54;
 constexpr int kKeyR = 27;
 constexpr int kKeyX = 53;
+// And those that carry 3 and 0.
+constexpr int kKey3 = 12;
+constexpr int kKey0 = 19;
 
-bool SetLayout(const QString& layout) {
-  return QProcess::execute(QStringLiteral("setxkbmap"), {layout}) == 0;
+bool SetLayout(const QString& layout, const QString& variant = {}) {
+  QStringList arguments{QStringLiteral("-layout"), layout};
+  if (!variant.isEmpty()) arguments << QStringLiteral("-variant") << variant;
+  return QProcess::execute(QStringLiteral("setxkbmap"), arguments) == 0;
 }
 
 // The name of the first symbol the current layout puts on a key, as xdotool
@@ -66,6 +71,33 @@ class Form1KeyboardLayoutsTest : public WindowTest {
     QCOMPARE(Focused(), QString("txtTransportation"));
     QVERIFY(PressOnServer(form_.get(), qPrintable("alt+" + x)));
     QVERIFY(!form_->isVisible());
+  }
+
+  // The number row of these layouts types the digits of their own script;
+  // what it types counts as the number it is.
+  void numberRowDigitsCount_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Arabic with Eastern Arabic numerals")
+        << "ara"
+        << "digits" << QString::fromUtf8("\u0663\u0660");
+    QTest::newRow("Persian") << "ir"
+                             << "" << QString::fromUtf8("\u06F3\u06F0");
+  }
+  void numberRowDigitsCount() {
+    QFETCH(QString, layout);
+    QFETCH(QString, variant);
+    QFETCH(QString, typed);
+    QVERIFY(SetLayout(layout, variant));
+    Control(form_.get(), "txtTickets")->setFocus();
+    QVERIFY(PressOnServer(form_.get(), qPrintable(KeysymOn(kKey3))));
+    QVERIFY(PressOnServer(form_.get(), qPrintable(KeysymOn(kKey0))));
+    QCOMPARE(Control<QLineEdit>(form_.get(), "txtTickets")->text(), typed);
+    QVERIFY(PressOnServer(form_.get(), qPrintable("alt+" + KeysymOn(kKeyC))));
+    QCOMPARE(Total(), QString("30"));
+    // Read whole: no mark says that part of it did not count.
+    QCOMPARE(Control(form_.get(), "txtTickets")->accessibleDescription(), QString());
   }
 
   // A letter key with Alt that is no access key types nothing either.

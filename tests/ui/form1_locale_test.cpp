@@ -1,7 +1,7 @@
 // Runs in a named locale (CTest sets LC_ALL and friends, and
-// TOVRIN_EXPECTED_SEPARATOR to the separator the desktop's regional settings
-// give there): the total is shown with that separator, while what the user
-// types is still read with a period.
+// TOVRIN_EXPECTED_TOTAL to 12.5 as the desktop's regional settings write it
+// there): the total is shown with that separator and in those digits, while
+// what the user types is still read with a period.
 #include <QLocale>
 #include <clocale>
 
@@ -21,11 +21,10 @@ class Form1LocaleTest : public QObject {
   }
 
  private slots:
-  void totalUsesTheRegionalSeparator() {
-    const QString separator = qEnvironmentVariable("TOVRIN_EXPECTED_SEPARATOR");
-    QVERIFY2(!separator.isEmpty(),
-             "run through CTest, which names the expected separator");
-    QCOMPARE(TotalShown(), "12" + separator + "5");
+  void totalUsesTheRegionalSeparatorAndDigits() {
+    const QString expected = qEnvironmentVariable("TOVRIN_EXPECTED_TOTAL");
+    QVERIFY2(!expected.isEmpty(), "run through CTest, which names the expected total");
+    QCOMPARE(TotalShown(), expected);
   }
 
   // The desktop's regional settings, as Qt knows them, decide; not the C
@@ -36,7 +35,12 @@ class Form1LocaleTest : public QObject {
     QTest::addColumn<QString>("total");
     QTest::newRow("German desktop") << "de_DE" << "12,5";
     QTest::newRow("English desktop") << "en_US" << "12.5";
-    QTest::newRow("Afghan desktop") << "ps_AF" << QString::fromUtf8("12\u066B5");
+    QTest::newRow("Afghan desktop") << "ps_AF" << QString::fromUtf8("\u06F1\u06F2\u066B\u06F5");
+    QTest::newRow("Egyptian desktop") << "ar_EG" << QString::fromUtf8("\u0661\u0662\u066B\u0665");
+    QTest::newRow("Moroccan desktop, Western digits")
+        << "ar_MA" << "12,5";
+    QTest::newRow("Bangladeshi desktop, own digits, period")
+        << "bn_BD" << QString::fromUtf8("\u09E7\u09E8.\u09EB");
   }
   void desktopSettingsWinOverTheCLibrary() {
     QFETCH(QString, desktop);
@@ -46,6 +50,40 @@ class Form1LocaleTest : public QObject {
     const QString shown = TotalShown();
     QLocale::setDefault(before);
     QCOMPARE(shown, total);
+  }
+
+  // Every number the window shows is in the user's digits: the total, its
+  // copy, its spoken form, and the note on a box read in part. And what it
+  // shows reads back as the same number when pasted into a box.
+  void everyNumberShownIsInTheUsersDigits() {
+    struct DefaultLocale {
+      QLocale before;
+      explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+      ~DefaultLocale() { QLocale::setDefault(before); }
+    } egyptian(QLocale(QStringLiteral("ar_EG")));
+    auto form = std::make_unique<Form1>();
+    QVERIFY(ShowAndActivate(form.get()));
+    TypeInto(form.get(), "txtTransportation", "10.25 x");
+    TypeInto(form.get(), "txtDinner", "2.25");
+    QVERIFY(PressOnServer(form.get(), "alt+c"));
+    const QString twelve_and_a_half = QString::fromUtf8("\u0661\u0662\u066B\u0665");
+    QCOMPARE(Control<QLabel>(form.get(), "lblTotalCost")->text(), twelve_and_a_half);
+    QVERIFY2(Control(form.get(), "cmdReset")->accessibleDescription().endsWith(twelve_and_a_half),
+             qPrintable(Control(form.get(), "cmdReset")->accessibleDescription()));
+    QCOMPARE(Control(form.get(), "txtTransportation")->accessibleDescription(),
+             "Counted as " + QString::fromUtf8("\u0661\u0660\u066B\u0662\u0665"));
+    auto* total = Control<QLabel>(form.get(), "lblTotalCost");
+    total->setSelection(0, static_cast<int>(total->text().size()));
+    QApplication::clipboard()->clear();
+    Press(form.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), twelve_and_a_half);
+    // Pasted back, the digits count; the Arabic separator, like a comma,
+    // ends the number.
+    Control<QLineEdit>(form.get(), "txtTickets")->setText(QApplication::clipboard()->text());
+    Control<QLineEdit>(form.get(), "txtTransportation")->clear();
+    Control<QLineEdit>(form.get(), "txtDinner")->clear();
+    QVERIFY(PressOnServer(form.get(), "alt+c"));
+    QCOMPARE(total->text(), QString::fromUtf8("\u0661\u0662"));
   }
 };
 
