@@ -235,7 +235,10 @@ class Form1KeysTest : public WindowTest {
     QTest::newRow("emoji") << QString::fromUtf8("\U0001F483 5") << "0";
     QTest::newRow("number then emoji") << QString::fromUtf8("5\U0001F57A") << "25";
     QTest::newRow("NUL inside") << QString("2") + QChar(0) + "9" << "10";
-    QTest::newRow("fullwidth digits") << QString::fromUtf8("\uFF11\uFF12") << "0";
+    // Digits of other scripts count, each number in one script.
+    QTest::newRow("fullwidth digits") << QString::fromUtf8("\uFF11\uFF12") << "60";
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0661\u0662") << "60";
+    QTest::newRow("scripts mixed") << QString::fromUtf8("1\u0662") << "5";
   }
 
   void anyUnicodeInEveryBox() {
