@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "ui/contrast.h"
 #include "ui/number_settings.h"
@@ -69,16 +71,57 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-int EntryBox::TextX(int position) const {
+void EntryBox::ReadFromTheRight() {
+  setAlignment(Qt::AlignRight | Qt::AlignAbsolute |
+               (alignment() & Qt::AlignVertical_Mask));
+  connect(this, &QLineEdit::textChanged, this, &EntryBox::FollowTextDirection);
+  FollowTextDirection();
+}
+
+void EntryBox::FollowTextDirection() {
+  setLayoutDirection(text().isEmpty() || text().isRightToLeft() ? Qt::RightToLeft
+                                                                : Qt::LeftToRight);
+}
+
+QList<QPair<int, int>> EntryBox::SpansFrom(int from) const {
+  const QString all = text();
   // The caret's rectangle allows for the margins and for how far the text
   // has scrolled; Qt pads it on both sides of the caret line, which runs
-  // down its middle. Any other position lies the width of the text between
-  // the two away.
-  const QFontMetrics metrics(font());
-  const QString all = text();
+  // down its middle.
   const int caret_x = qRound(QRectF(cursorRect()).center().x());
-  return caret_x + metrics.horizontalAdvance(all.left(position)) -
-         metrics.horizontalAdvance(all.left(cursorPosition()));
+  const bool one_direction =
+      !isRightToLeft() && !all.isRightToLeft() &&
+      std::none_of(all.begin(), all.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+      });
+  if (one_direction) {
+    // Left to right throughout (the common case, and the one a huge paste
+    // takes): each position lies the width of the text between it and the
+    // caret away.
+    const QFontMetrics metrics(font());
+    const auto x = [&](int position) {
+      return caret_x + metrics.horizontalAdvance(all.left(position)) -
+             metrics.horizontalAdvance(all.left(cursorPosition()));
+    };
+    return {{x(from), x(static_cast<int>(all.size()))}};
+  }
+  // Directions mix: lay the line out as the box does, and take each
+  // character's two edges, which may lie anywhere along it.
+  QTextLayout layout(all, font());
+  QTextOption option;
+  option.setTextDirection(layoutDirection());
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  const qreal shift = caret_x - line.cursorToX(cursorPosition());
+  QList<QPair<int, int>> spans;
+  for (int i = from; i < all.size(); ++i) {
+    const qreal a = line.cursorToX(i, QTextLine::Leading);
+    const qreal b = line.cursorToX(i, QTextLine::Trailing);
+    spans.append({qRound(std::min(a, b) + shift), qRound(std::max(a, b) + shift)});
+  }
+  return spans;
 }
 
 void EntryBox::paintEvent(QPaintEvent* event) {
@@ -94,9 +137,11 @@ void EntryBox::paintEvent(QPaintEvent* event) {
   const int y = caret.top() + metrics.ascent() + 2;
   QPainter painter(this);
   painter.setClipRect(inside);
-  painter.fillRect(QRect(QPoint(TextX(uncounted_from_), y),
-                         QPoint(TextX(static_cast<int>(text().size())) - 1, y + 1)),
-                   MarkColour(palette().color(QPalette::Base)));
+  const QColor colour = MarkColour(palette().color(QPalette::Base));
+  for (const auto& [left, right] : SpansFrom(uncounted_from_)) {
+    if (right > left)
+      painter.fillRect(QRect(QPoint(left, y), QPoint(right - 1, y + 1)), colour);
+  }
 }
 
 }  // namespace tovrin::ui

@@ -8,6 +8,8 @@
 //    the box's ground, and its tool tip and accessible description say what
 //    did count. The box is the one record of that: the mark and what it
 //    says go together as soon as the text changes.
+//  - In a right-to-left window a box reads from the right, yet an amount
+//    stays the left-to-right number it was typed as (see ReadFromTheRight).
 #pragma once
 
 #include <QLineEdit>
@@ -34,15 +36,25 @@ class EntryBox : public QLineEdit {
   // Where the characters that did not count begin; -1 without a mark.
   int UncountedFrom() const { return uncounted_from_; }
 
+  // For a right-to-left window: the box keeps to the right edge, and its
+  // direction follows its text, as a browser's dir="auto" does. The first
+  // letter with a direction decides; text without one (digits, a sign, a
+  // period) is left to right, so "-5" shows as typed rather than as "5-",
+  // which is where the bidirectional algorithm puts a sign in a
+  // right-to-left line. An empty box is right to left, like its window.
+  void ReadFromTheRight();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void ClearMark();
-  // Where the caret would stand before the character at `position`, in the
-  // box's own coordinates.
-  int TextX(int position) const;
+  void FollowTextDirection();
+  // The horizontal spans, in the box's own coordinates, that the characters
+  // from `from` to the end of the text cover on the screen: one span for
+  // text in one direction, more where directions mix.
+  QList<QPair<int, int>> SpansFrom(int from) const;
 
   QString caption_;
   std::optional<PartlyCounted> counted_;

@@ -175,7 +175,7 @@ QPushButton* Form1::AddButton(const char* name, const QString& caption,
                               const QString& tip, QRect twips) {
   auto* button = new CommandButton(caption, this);
   button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(FromTwips(twips));
+  Place(button, FromTwips(twips));
   button->setToolTip(tip);
   button->setAccessibleName(tip);
   return button;
@@ -191,15 +191,15 @@ QLabel* Form1::AddCaptionLabel(const char* name, const QString& caption, QRect t
   label->setPalette(colours);
   label->setAutoFillBackground(true);
   // Sized to its caption in whatever typeface stands in for "OkayD".
-  label->move(FromTwips(twips).topLeft());
   label->adjustSize();
+  Place(label, QRect(FromTwips(twips).topLeft(), label->size()));
   return label;
 }
 
 TotalLabel* Form1::AddTotalLabel(const char* name, const QString& tip, QRect twips) {
   auto* label = new TotalLabel(this);
   label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(FromTwips(twips));
+  Place(label, FromTwips(twips));
   label->setFont(TotalFont());
   // The ground is fixed light grey, so the text colour is fixed with it:
   // a dark desktop theme's light text would vanish on it. Black on this grey
@@ -213,7 +213,11 @@ TotalLabel* Form1::AddTotalLabel(const char* name, const QString& tip, QRect twi
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setLineWidth(2);
   label->setIndent(2);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A label aligns plain text by the text's own direction, and a number has
+  // none, so a right-to-left window needs the right edge named outright.
+  label->setAlignment(
+      (isRightToLeft() ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft) |
+      Qt::AlignTop);
   label->setToolTip(tip);
   // Screen readers read the total itself as the name, identified by this.
   label->setAccessibleDescription(tip);
@@ -223,9 +227,10 @@ TotalLabel* Form1::AddTotalLabel(const char* name, const QString& tip, QRect twi
 EntryBox* Form1::AddEntryBox(const char* name, QLabel* caption, QRect twips) {
   auto* box = new EntryBox(caption->text(), this);
   box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(FromTwips(twips));
+  Place(box, FromTwips(twips));
   box->setMaxLength(std::numeric_limits<int>::max());
   box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (isRightToLeft()) box->ReadFromTheRight();
   caption->setBuddy(box);
   // Enter in a box runs no command; like any single-line box, it beeps.
   connect(box, &QLineEdit::returnPressed, this, [] { QApplication::beep(); });
@@ -238,9 +243,21 @@ DecorativePicture* Form1::AddPicture(const char* name, QRect twips) {
   // It is a tab stop, so a screen reader landing there says what it is.
   picture->setAccessibleName(tr("Picture of a dancing couple"));
   // It takes its picture's size whatever the table says; only the place is
-  // used.
-  picture->move(FromTwips(twips).topLeft());
+  // used. It is decoration, so it stays as drawn under a right-to-left
+  // language; only its place mirrors.
+  Place(picture, QRect(FromTwips(twips).topLeft(), picture->size()));
   return picture;
+}
+
+void Form1::Place(QWidget* control, QRect pixels) {
+  // Qt mirrors layouts, not controls placed by hand: under a right-to-left
+  // language each control takes its place mirrored across the client area,
+  // so the window reads from the right. The tab order keeps its meaning,
+  // which is reading order.
+  if (isRightToLeft()) {
+    pixels.moveLeft(FromTwips(kClientArea).width() - pixels.x() - pixels.width());
+  }
+  control->setGeometry(pixels);
 }
 
 std::string Form1::GetText(CostItem item) const {

@@ -70,6 +70,7 @@ class Form1 : public QWidget, public CostForm {
   TotalLabel* AddTotalLabel(const char* name, const QString& tip, QRect twips);
   EntryBox* AddEntryBox(const char* name, QLabel* caption, QRect twips);
   DecorativePicture* AddPicture(const char* name, QRect twips);
+  void Place(QWidget* control, QRect pixels);
 
   std::array<EntryBox*, kCostItemCount> boxes_{};
   TotalLabel* total_ = nullptr;
