@@ -33,8 +33,8 @@ class Form1RightToLeftTest : public WindowTest {
     QTest::addColumn<QString>("name");
     for (const char* name :
          {"cmdCalculate", "cmdReset", "cmdExit", "Label1", "txtTransportation", "Label2",
-          "txtClothing", "Label3", "txtTickets", "Label4", "txtFlowers", "Label5", "txtDinner",
-          "Label6", "lblTotalCost", "Picture1"}) {
+          "txtClothing", "Label3", "txtTickets", "Label4", "txtFlowers", "Label5",
+          "txtDinner", "Label6", "lblTotalCost", "Picture1"}) {
       QTest::newRow(name) << QString(name);
     }
   }
@@ -66,7 +66,8 @@ class Form1RightToLeftTest : public WindowTest {
     QTest::newRow("empty") << "" << Qt::RightToLeft;
     QTest::newRow("a negative amount") << "-5" << Qt::LeftToRight;
     QTest::newRow("an amount with a period") << "12.50" << Qt::LeftToRight;
-    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0663\u0660") << Qt::LeftToRight;
+    QTest::newRow("Arabic-Indic digits")
+        << QString::fromUtf8("\u0663\u0660") << Qt::LeftToRight;
     QTest::newRow("an amount, then Arabic")
         << QString::fromUtf8("30 \u0631\u064A\u0627\u0644") << Qt::RightToLeft;
     QTest::newRow("Hebrew first") << QString::fromUtf8("\u05E9 5") << Qt::RightToLeft;
@@ -83,7 +84,8 @@ class Form1RightToLeftTest : public WindowTest {
     QCOMPARE(box->text(), typed);
     QCOMPARE(box->layoutDirection(), direction);
     // Either way the text keeps to the box's right edge.
-    const Qt::Alignment shown = QStyle::visualAlignment(box->layoutDirection(), box->alignment());
+    const Qt::Alignment shown =
+        QStyle::visualAlignment(box->layoutDirection(), box->alignment());
     QVERIFY(shown.testFlag(Qt::AlignRight) && !shown.testFlag(Qt::AlignLeft));
   }
 
@@ -141,23 +143,26 @@ class Form1RightToLeftTest : public WindowTest {
     int left = std::numeric_limits<int>::max(), right = std::numeric_limits<int>::min();
     const auto caret_x = [&](int position) {
       box->setCursorPosition(position);
-      return qRound(QRectF(box->inputMethodQuery(Qt::ImCursorRectangle).toRect()).center().x());
+      return qRound(
+          QRectF(box->inputMethodQuery(Qt::ImCursorRectangle).toRect()).center().x());
     };
     for (int i = from; i <= text.size(); ++i) {
       left = std::min(left, caret_x(i));
       right = std::max(right, caret_x(i));
     }
-    int marked_left = std::numeric_limits<int>::max(), marked_right = std::numeric_limits<int>::min();
+    int marked_left = std::numeric_limits<int>::max(),
+        marked_right = std::numeric_limits<int>::min();
     for (const QPoint& p : changed) {
       marked_left = std::min(marked_left, p.x());
       marked_right = std::max(marked_right, p.x());
     }
     QVERIFY2(qAbs(marked_left - left) <= 1 && qAbs(marked_right - (right - 1)) <= 1,
-             qPrintable(QString("marked from x=%1 to %2; what did not count lies from %3 to %4")
-                            .arg(marked_left)
-                            .arg(marked_right)
-                            .arg(left)
-                            .arg(right - 1)));
+             qPrintable(
+                 QString("marked from x=%1 to %2; what did not count lies from %3 to %4")
+                     .arg(marked_left)
+                     .arg(marked_right)
+                     .arg(left)
+                     .arg(right - 1)));
   }
 };
 
