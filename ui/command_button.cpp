@@ -1,5 +1,6 @@
 #include "ui/command_button.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QShortcutEvent>
@@ -24,7 +25,35 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
   }
 }
 
+void CommandButton::FitCaption() {
+  // From the desktop's font down, half a point (or a pixel, for a font
+  // sized in pixels) at a time, to the first size whose caption fits; the
+  // smallest tried is left even if it does not.
+  QFont font = QApplication::font(this);
+  setFont(font);
+  const auto smaller = [&font] {
+    if (font.pointSizeF() > 0) {
+      if (font.pointSizeF() - 0.5 < 6) return false;
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+    } else {
+      if (font.pixelSize() - 1 < 8) return false;
+      font.setPixelSize(font.pixelSize() - 1);
+    }
+    return true;
+  };
+  while ((sizeHint().width() > width() || sizeHint().height() > height()) && smaller()) {
+    setFont(font);
+  }
+}
+
+void CommandButton::resizeEvent(QResizeEvent* event) {
+  QPushButton::resizeEvent(event);
+  FitCaption();
+}
+
 bool CommandButton::event(QEvent* event) {
+  // The desktop's font has changed: fit the caption to the new one.
+  if (event->type() == QEvent::ApplicationFontChange) FitCaption();
   // Shortcut events reach a button only for its own access key.
   if (event->type() == QEvent::Shortcut &&
       !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {

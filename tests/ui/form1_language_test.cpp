@@ -1,6 +1,7 @@
 // The window in one of the languages it ships. CTest runs this once per
 // language, with LANGUAGE naming it and the numeric locale left at C, as a
 // person whose desktop speaks that language over English number settings.
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QMenu>
@@ -45,6 +46,38 @@ QString KeysymFor(QChar c) {
   return {};
 }
 
+// What does not fit: a control outside the window or over another, a
+// button's caption wider than its button, a long total wider than its label.
+QStringList FitProblems(QWidget* form) {
+  QStringList problems;
+  const auto controls = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget* a : controls) {
+    if (!form->rect().contains(a->geometry()))
+      problems << a->objectName() + " leaves the window: " + TextOf(a);
+    for (QWidget* b : controls) {
+      if (a != b && a->geometry().intersects(b->geometry()))
+        problems << a->objectName() + " overlaps " + b->objectName();
+    }
+    if (auto* button = qobject_cast<QPushButton*>(a)) {
+      if (button->sizeHint().width() > button->width() ||
+          button->sizeHint().height() > button->height())
+        problems << QString("%1 needs %2 x %3 px")
+                        .arg(button->text())
+                        .arg(button->sizeHint().width())
+                        .arg(button->sizeHint().height());
+    }
+  }
+  auto* total = form->findChild<QLabel*>("lblTotalCost");
+  const QString kept = total->text();
+  for (const char* text : {"-1.234568E+07", "-8.888888E+38", "-0.0008888888", "-3.402823E+38"}) {
+    total->setText(text);
+    if (total->sizeHint().width() > total->width())
+      problems << QString("the total %1 needs %2 px").arg(text).arg(total->sizeHint().width());
+  }
+  total->setText(kept);
+  return problems;
+}
+
 }  // namespace
 
 class Form1LanguageTest : public WindowTest {
@@ -81,23 +114,37 @@ class Form1LanguageTest : public WindowTest {
   }
 
   // Every caption whole inside the window and clear of every other control;
-  // every button's caption inside its button.
+  // every button's caption inside its button; the longest totals inside
+  // the total.
   void everythingFits() {
-    const auto controls = form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* a : controls) {
-      QVERIFY2(form_->rect().contains(a->geometry()),
-               qPrintable(a->objectName() + " leaves the window: " + TextOf(a)));
-      for (QWidget* b : controls) {
-        if (a != b) {
-          QVERIFY2(!a->geometry().intersects(b->geometry()),
-                   qPrintable(a->objectName() + " overlaps " + b->objectName()));
-        }
-      }
-      if (auto* button = qobject_cast<QPushButton*>(a)) {
-        QVERIFY2(button->sizeHint().width() <= button->width(),
-                 qPrintable(QString("%1 needs %2 px").arg(button->text()).arg(button->sizeHint().width())));
-      }
-    }
+    const QStringList problems = FitProblems(form_.get());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+  }
+
+  // The same at the fonts desktops give their buttons: GNOME, KDE and Xfce,
+  // and GNOME with its large-text setting, which scales text by 1.25.
+  void everythingFitsAtTheDesktopFonts_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::newRow("GNOME, Cantarell 11") << "Cantarell" << 11.0;
+    QTest::newRow("KDE, Noto Sans 10") << "Noto Sans" << 10.0;
+    QTest::newRow("Xfce, DejaVu Sans 10") << "DejaVu Sans" << 10.0;
+    QTest::newRow("GNOME large text, Cantarell 11 x 1.25") << "Cantarell" << 13.75;
+  }
+  void everythingFitsAtTheDesktopFonts() {
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFont desktop(family);
+    desktop.setPointSizeF(points);
+    QVERIFY2(QFontInfo(desktop).family() == family, qPrintable(QFontInfo(desktop).family()));
+    const QFont before = QApplication::font();
+    QApplication::setFont(desktop);
+    auto form = std::make_unique<Form1>();
+    const bool shown = ShowAndActivate(form.get());
+    const QStringList problems = FitProblems(form.get());
+    QApplication::setFont(before);
+    QVERIFY(shown);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
   }
 
   void accessKeysAreUniqueAndShown() {
