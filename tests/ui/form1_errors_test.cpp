@@ -1,17 +1,6 @@
 // An error that leaves a command: reported in a message box, and then the
 // window as it was, active again and answering the keyboard.
-#include <new>
-#include <stdexcept>
-
 #include "form1_driver.h"
-
-namespace {
-
-// Calculate failing the way no amount can make it fail.
-void CalculateOutOfMemory(tovrin::CostForm&) { throw std::bad_alloc(); }
-void CalculateBroken(tovrin::CostForm&) { throw std::runtime_error("something broke"); }
-
-}  // namespace
 
 class Form1ErrorsTest : public WindowTest {
   Q_OBJECT
@@ -50,7 +39,7 @@ class Form1ErrorsTest : public WindowTest {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("wording");
     QTest::newRow("out of memory") << 0 << "outOfMemoryMessage" << "memory";
-    QTest::newRow("any standard exception") << 1 << "errorMessage" << "something broke";
+    QTest::newRow("any standard exception") << 1 << "errorMessage" << kBrokenText;
   }
 
   void otherErrorsAreReportedAndNothingIsLost() {
