@@ -31,12 +31,12 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>The calculation could not be finished: %1</source>
-        <translation>No se pudo terminar el cálculo: %1</translation>
-    </message>
-    <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
         <translation>No se ha cambiado nada. Corrija el importe y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>Un error inesperado ha interrumpido el cálculo.</translation>
     </message>
 </context>
 <context>

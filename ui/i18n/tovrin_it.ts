@@ -31,12 +31,12 @@
         <translation>Errore</translation>
     </message>
     <message>
-        <source>The calculation could not be finished: %1</source>
-        <translation>Impossibile completare il calcolo: %1</translation>
-    </message>
-    <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
         <translation>Non è stato modificato nulla. Correggi l'importo e riprova.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>Un errore imprevisto ha interrotto il calcolo.</translation>
     </message>
 </context>
 <context>

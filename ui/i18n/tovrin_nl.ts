@@ -31,12 +31,12 @@
         <translation>Fout</translation>
     </message>
     <message>
-        <source>The calculation could not be finished: %1</source>
-        <translation>De berekening kon niet worden afgerond: %1</translation>
-    </message>
-    <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
         <translation>Er is niets gewijzigd. Corrigeer het bedrag en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>Een onverwachte fout heeft de berekening afgebroken.</translation>
     </message>
 </context>
 <context>

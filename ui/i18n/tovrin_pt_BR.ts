@@ -31,12 +31,12 @@
         <translation>Erro</translation>
     </message>
     <message>
-        <source>The calculation could not be finished: %1</source>
-        <translation>Não foi possível concluir o cálculo: %1</translation>
-    </message>
-    <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
         <translation>Nada foi alterado. Corrija o valor e tente novamente.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>Um erro inesperado interrompeu o cálculo.</translation>
     </message>
 </context>
 <context>

@@ -31,12 +31,12 @@
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>The calculation could not be finished: %1</source>
-        <translation>Не удалось завершить расчёт: %1</translation>
-    </message>
-    <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
         <translation>Ничего не изменено. Исправьте сумму и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>Непредвиденная ошибка прервала расчёт.</translation>
     </message>
 </context>
 <context>
