@@ -130,6 +130,42 @@ class Form1LanguageTest : public WindowTest {
     QCOMPARE(Focused(), QString("cmdReset"));
   }
 
+  // Alt with the key that carries C, R or X on a US keyboard, typed on the
+  // language's own layout, runs that key's English command or nothing, never
+  // another one: Alt+C is what the English window and its manual teach, and
+  // it must not clear or close a window in another language. (Under the
+  // Russian layout the C key types С, so a Reset captioned with it took it.)
+  void englishAccessKeyPlacesRunNoOtherCommand_data() {
+    QTest::addColumn<int>("keycode");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("the C key") << kKeyC << "Calculate";
+    QTest::newRow("the R key") << kKeyR << "Reset";
+    QTest::newRow("the X key") << kKeyX << "Exit";
+  }
+  void englishAccessKeyPlacesRunNoOtherCommand() {
+    QFETCH(int, keycode);
+    QFETCH(QString, command);
+    const QString layout = qEnvironmentVariable("TOVRIN_KEYBOARD_LAYOUT");
+    QVERIFY2(!layout.isEmpty(), "run through CTest, which names the language's layout");
+    TypeInto(form_.get(), "txtTickets", "80");
+    QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {layout}), 0);
+    const QString keysym = KeysymOn(keycode);
+    const bool pressed =
+        !keysym.isEmpty() && PressOnServer(form_.get(), qPrintable("alt+" + keysym));
+    QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")});
+    QVERIFY2(pressed, qPrintable("alt+" + keysym));
+
+    const QString chord = "Alt+" + keysym + ", on the key of " + command + ",";
+    if (command != "Calculate")
+      QVERIFY2(Total().isEmpty(), qPrintable(chord + " calculated"));
+    if (command != "Reset") {
+      QVERIFY2(Texts() == QStringList({"", "", "80", "", ""}),
+               qPrintable(chord + " cleared the window"));
+    }
+    if (command != "Exit")
+      QVERIFY2(form_->isVisible(), qPrintable(chord + " closed the window"));
+  }
+
   // Qt's own words, such as the boxes' context menu, in the same language.
   void qtsOwnMenuSpeaksTheLanguage() {
     auto* box = Control<QLineEdit>(form_.get(), "txtClothing");

@@ -51,11 +51,11 @@
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Сбросить</translation>
+        <translation>&amp;Очистить</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Сбросить</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
