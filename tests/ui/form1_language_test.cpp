@@ -166,6 +166,49 @@ class Form1LanguageTest : public WindowTest {
       QVERIFY2(form_->isVisible(), qPrintable(chord + " closed the window"));
   }
 
+  // The boxes that report an error speak the language too, and never with
+  // an exception's text.
+  void errorBoxesAreNotLeftInEnglish_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("englishTitle");
+    QTest::addColumn<QString>("englishText");
+    QTest::newRow("overflow")
+        << 0 << "Overflow"
+        << "Overflow: an amount or the total is too large to calculate.";
+    QTest::newRow("out of memory")
+        << 1 << "Out of memory"
+        << "There is not enough memory to finish the calculation.";
+    // Its title, "Error", is the Spanish word too.
+    QTest::newRow("any other error")
+        << 2 << QString() << "An unexpected error stopped the calculation.";
+  }
+  void errorBoxesAreNotLeftInEnglish() {
+    QFETCH(int, which);
+    QFETCH(QString, englishTitle);
+    QFETCH(QString, englishText);
+    const Form1::Command failing[] = {Form1::kCalculatorCommands.calculate,
+                                      CalculateOutOfMemory, CalculateBroken};
+    form_.reset();
+    form_ = std::make_unique<Form1>(Form1::Commands{failing[which],
+                                                    Form1::kCalculatorCommands.reset,
+                                                    Form1::kCalculatorCommands.exit});
+    QVERIFY(ShowAndActivate(form_.get()));
+    TypeInto(form_.get(), "txtTickets", "1e39");
+
+    MessageBoxAnswer answer;
+    // The box runs its own event loop inside the click, and is answered there.
+    Control<QPushButton>(form_.get(), "cmdCalculate")->click();
+    QTRY_VERIFY(!answer.said.isEmpty());
+    if (!englishTitle.isEmpty())
+      QVERIFY2(answer.title != englishTitle, qPrintable(answer.title));
+    QVERIFY2(!answer.said.contains(englishText), qPrintable(answer.said));
+    QVERIFY2(!answer.details.contains("Nothing has been changed"),
+             qPrintable(answer.details));
+    for (const QString& box : {answer.said, answer.details}) {
+      QVERIFY2(!box.contains(kBrokenText) && !box.contains("std::"), qPrintable(box));
+    }
+  }
+
   // Qt's own words, such as the boxes' context menu, in the same language.
   void qtsOwnMenuSpeaksTheLanguage() {
     auto* box = Control<QLineEdit>(form_.get(), "txtClothing");

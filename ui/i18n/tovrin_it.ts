@@ -12,11 +12,11 @@
     <name>tovrin::ui::ErrorReport</name>
     <message>
         <source>Overflow</source>
-        <translation>Overflow</translation>
+        <translation>Superamento di capacità</translation>
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation>Overflow: un importo o il totale è troppo grande per essere calcolato.</translation>
+        <translation>Superamento di capacità: un importo o il totale è troppo grande per essere calcolato.</translation>
     </message>
     <message>
         <source>Out of memory</source>
