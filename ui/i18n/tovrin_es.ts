@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>Cost of Transportation</source>
-        <translation>Coste del transporte</translation>
+        <translation>Transporte</translation>
     </message>
     <message>
         <source>Cost of Clothing</source>
-        <translation>Coste de la ropa</translation>
+        <translation>Ropa</translation>
     </message>
     <message>
         <source>Cost of Tickets</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Cost of Flowers</source>
-        <translation>Coste de las flores</translation>
+        <translation>Flores</translation>
     </message>
     <message>
         <source>Cost of Dinner</source>
-        <translation>Coste de la cena</translation>
+        <translation>Cena</translation>
     </message>
     <message>
         <source>Total Cost</source>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Cost of Tickets</source>
-        <translation>Biglietti</translation>
+        <translation>Costo biglietti</translation>
     </message>
     <message>
         <source>Cost of Flowers</source>

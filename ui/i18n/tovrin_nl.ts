@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>Cost of Transportation</source>
-        <translation>Kosten voor vervoer</translation>
+        <translation>Vervoer</translation>
     </message>
     <message>
         <source>Cost of Clothing</source>
-        <translation>Kosten voor kleding</translation>
+        <translation>Kleding</translation>
     </message>
     <message>
         <source>Cost of Tickets</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Cost of Flowers</source>
-        <translation>Kosten voor bloemen</translation>
+        <translation>Bloemen</translation>
     </message>
     <message>
         <source>Cost of Dinner</source>
-        <translation>Kosten voor het diner</translation>
+        <translation>Diner</translation>
     </message>
     <message>
         <source>Total Cost</source>

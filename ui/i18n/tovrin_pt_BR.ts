@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>Cost of Transportation</source>
-        <translation>Custo do transporte</translation>
+        <translation>Transporte</translation>
     </message>
     <message>
         <source>Cost of Clothing</source>
-        <translation>Custo da roupa</translation>
+        <translation>Roupa</translation>
     </message>
     <message>
         <source>Cost of Tickets</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Cost of Flowers</source>
-        <translation>Custo das flores</translation>
+        <translation>Flores</translation>
     </message>
     <message>
         <source>Cost of Dinner</source>
-        <translation>Custo do jantar</translation>
+        <translation>Jantar</translation>
     </message>
     <message>
         <source>Total Cost</source>

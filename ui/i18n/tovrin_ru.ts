@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>Cost of Transportation</source>
-        <translation>Стоимость проезда</translation>
+        <translation>Проезд</translation>
     </message>
     <message>
         <source>Cost of Clothing</source>
-        <translation>Стоимость одежды</translation>
+        <translation>Одежда</translation>
     </message>
     <message>
         <source>Cost of Tickets</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Cost of Flowers</source>
-        <translation>Стоимость цветов</translation>
+        <translation>Цветы</translation>
     </message>
     <message>
         <source>Cost of Dinner</source>
-        <translation>Стоимость ужина</translation>
+        <translation>Ужин</translation>
     </message>
     <message>
         <source>Total Cost</source>
