@@ -80,6 +80,18 @@ class Form1LanguageTest : public WindowTest {
     }
   }
 
+  // What a screen reader says of the total uses the words the screen shows
+  // above it: the total's own description, and Reset's after Calculate.
+  void totalIsSpokenInItsCaptionsWords() {
+    const QString caption = Control<QLabel>(form_.get(), "Label6")->text();
+    QCOMPARE(DescriptionOf(Control(form_.get(), "lblTotalCost")), caption);
+    TypeInto(form_.get(), "txtDinner", "60");
+    Control<QPushButton>(form_.get(), "cmdCalculate")->click();
+    const QString spoken = DescriptionOf(Control(form_.get(), "cmdReset"));
+    QVERIFY2(spoken.contains(caption) && spoken.contains("60"),
+             qPrintable(spoken + " does not say " + caption));
+  }
+
   // Every caption whole inside the window and clear of every other control;
   // every button's caption inside its button.
   void everythingFits() {

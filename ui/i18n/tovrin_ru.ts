@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Total Cost %1</source>
-        <translation>Общая стоимость %1</translation>
+        <translation>Итого %1</translation>
     </message>
 </context>
 <context>
