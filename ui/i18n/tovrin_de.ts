@@ -5,7 +5,7 @@
     <name>tovrin::ui::EntryBox</name>
     <message>
         <source>Counted as %1</source>
-        <translation>Gewertet als %1</translation>
+        <translation>Gezählt als %1</translation>
     </message>
 </context>
 <context>

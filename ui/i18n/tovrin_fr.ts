@@ -5,7 +5,7 @@
     <name>tovrin::ui::EntryBox</name>
     <message>
         <source>Counted as %1</source>
-        <translation>Compté comme %1</translation>
+        <translation>Compté pour %1</translation>
     </message>
 </context>
 <context>
