@@ -4,10 +4,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+#include <cstdio>
 #include <exception>
 #include <new>
 
 #include "core/overflow_error.h"
+#include "ui/identity.h"
 #include "ui/qt_workarounds/workarounds.h"
 
 namespace tovrin::ui {
@@ -36,9 +38,14 @@ void ErrorReport::Run(QWidget* window, const std::function<void()>& steps) {
     message = {"outOfMemoryMessage", tr("Out of memory"),
                tr("There is not enough memory to finish the calculation.")};
   } catch (const std::exception& error) {
+    // Any other error is the program's fault, not the user's. Its own text
+    // is English and meant for whoever looks into it, so it goes to
+    // standard error; the box says in the user's language what happened.
+    std::fprintf(stderr, "%s: the calculation could not be finished: %s\n",
+                 TOVRIN_EXECUTABLE, error.what());
+    std::fflush(stderr);
     message = {"errorMessage", tr("Error"),
-               tr("The calculation could not be finished: %1")
-                   .arg(QString::fromLocal8Bit(error.what()))};
+               tr("An unexpected error stopped the calculation.")};
   }
   QMessageBox box(QMessageBox::Warning, message.title, message.text, QMessageBox::Ok,
                   window);

@@ -1,8 +1,9 @@
 // What the user sees when a command fails: an overflow (an amount or the
 // total too large), running out of memory, or any other standard exception.
 // The error is reported in a modal box over the window in the user's
-// language; the window then carries on exactly as it was, focus included, so
-// nothing the user typed is lost.
+// language, in the program's own words (an exception's English text goes to
+// standard error, never into the box); the window then carries on exactly
+// as it was, focus included, so nothing the user typed is lost.
 #pragma once
 
 #include <QCoreApplication>

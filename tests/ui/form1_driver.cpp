@@ -1,6 +1,9 @@
 #include "form1_driver.h"
 
+#include <QRegularExpression>
 #include <cmath>
+#include <new>
+#include <stdexcept>
 
 const QStringList kTabCycle = {"cmdCalculate",      "cmdReset",    "cmdExit",
                                "txtTransportation", "txtClothing", "txtTickets",
@@ -158,6 +161,8 @@ MessageBoxAnswer::MessageBoxAnswer(Wait wait) {
     poll_.stop();
     objectName = box->objectName();
     said = box->windowTitle() + QLatin1Char('\n') + box->text();
+    title = box->windowTitle();
+    details = box->informativeText() + QLatin1Char('\n') + box->detailedText();
     QTest::keyClick(box, Qt::Key_Return);
   });
   poll_.start(10);
@@ -221,3 +226,16 @@ QString Separator() {
 QString DescriptionOf(QWidget* control) {
   return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
 }
+
+QString KeysymOn(int keycode) {
+  QProcess xmodmap;
+  xmodmap.start(QStringLiteral("xmodmap"), {QStringLiteral("-pke")});
+  if (!xmodmap.waitForFinished(10000)) return {};
+  const QRegularExpression line(QStringLiteral("^keycode\\s+%1 = (\\S+)").arg(keycode),
+                                QRegularExpression::MultilineOption);
+  return line.match(QString::fromLatin1(xmodmap.readAllStandardOutput())).captured(1);
+}
+
+const char kBrokenText[] = "something broke";
+void CalculateOutOfMemory(tovrin::CostForm&) { throw std::bad_alloc(); }
+void CalculateBroken(tovrin::CostForm&) { throw std::runtime_error(kBrokenText); }

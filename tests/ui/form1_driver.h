@@ -126,6 +126,22 @@ QString Separator();
 // What a screen reader reads as a control's description.
 QString DescriptionOf(QWidget* control);
 
+// The name of the first symbol the current keyboard layout puts on the key
+// with this X key code, as xdotool takes it ("Cyrillic_es" on the C key
+// under "ru"); empty if it cannot be read.
+QString KeysymOn(int keycode);
+
+// The X key codes of the keys that carry C, R and X on a US keyboard.
+constexpr int kKeyC = 54;
+constexpr int kKeyR = 27;
+constexpr int kKeyX = 53;
+
+// Calculate commands that fail the way no amount can make them fail: out of
+// memory, and with some other standard exception whose text is kBrokenText.
+void CalculateOutOfMemory(tovrin::CostForm&);
+void CalculateBroken(tovrin::CostForm&);
+extern const char kBrokenText[];
+
 // Answers the next modal message box with Enter once it is up and has the
 // focus, as a person would, and keeps what it said. Create it before the
 // action that opens the box: the box runs its own event loop, in which the
@@ -135,7 +151,9 @@ class MessageBoxAnswer : public QObject {
  public:
   enum Wait { WhenFocused, WhenShown };
   QString objectName;
-  QString said;  // title, then text
+  QString said;     // title, then text
+  QString title;    // the title alone
+  QString details;  // informative text, then detailed text
 
   explicit MessageBoxAnswer(Wait wait = WhenFocused);
 

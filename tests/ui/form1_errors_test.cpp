@@ -1,15 +1,47 @@
 // An error that leaves a command: reported in a message box, and then the
 // window as it was, active again and answering the keyboard.
-#include <new>
-#include <stdexcept>
+#include <unistd.h>
+#include <QTemporaryFile>
+#include <cstdio>
 
 #include "form1_driver.h"
 
 namespace {
 
-// Calculate failing the way no amount can make it fail.
-void CalculateOutOfMemory(tovrin::CostForm&) { throw std::bad_alloc(); }
-void CalculateBroken(tovrin::CostForm&) { throw std::runtime_error("something broke"); }
+// What the process writes to standard error while this lives, kept in a
+// file: the program writes there by file descriptor 2, so that is what is
+// redirected.
+class StandardErrorCapture {
+ public:
+  StandardErrorCapture() {
+    if (!file_.open()) return;
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    if (saved_ >= 0) dup2(file_.handle(), STDERR_FILENO);
+  }
+  ~StandardErrorCapture() { Restore(); }
+  StandardErrorCapture(const StandardErrorCapture&) = delete;
+  StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+
+  // Everything written so far; standard error is the test's own again.
+  QString Written() {
+    Restore();
+    file_.seek(0);
+    return QString::fromLocal8Bit(file_.readAll());
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+
+  QTemporaryFile file_;
+  int saved_ = -1;
+};
 
 }  // namespace
 
@@ -36,7 +68,8 @@ class Form1ErrorsTest : public WindowTest {
     QCOMPARE(Texts(), QStringList({"10", "", "1e39", "", ""}));
     QCOMPARE(Total(), QString("10"));
     // Activation comes back from the platform, asynchronously.
-    QVERIFY2(QTest::qWaitForWindowActive(form_.get()), "the window did not become active again");
+    QVERIFY2(QTest::qWaitForWindowActive(form_.get()),
+             "the window did not become active again");
     QTRY_COMPARE(Focused(), QString("txtTickets"));
     // ...and the keyboard works there at once.
     QVERIFY(PressOnServer(form_.get(), "BackSpace"));
@@ -44,36 +77,50 @@ class Form1ErrorsTest : public WindowTest {
   }
 
   // Anything else that leaves a command (out of memory on a giant paste,
-  // say) is reported the same way, and the program carries on.
+  // say) is reported the same way, in the window's own words: an
+  // exception's text is English and means nothing to the user, so it goes
+  // to standard error and never into the box. The program carries on.
   void otherErrorsAreReportedAndNothingIsLost_data() {
     QTest::addColumn<int>("which");
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("wording");
-    QTest::newRow("out of memory") << 0 << "outOfMemoryMessage" << "memory";
-    QTest::newRow("any standard exception") << 1 << "errorMessage" << "something broke";
+    QTest::addColumn<QString>("toStandardError");
+    QTest::newRow("out of memory") << 0 << "outOfMemoryMessage"
+                                   << "memory" << QString();
+    QTest::newRow("any standard exception") << 1 << "errorMessage"
+                                            << "unexpected error" << QString(kBrokenText);
   }
 
   void otherErrorsAreReportedAndNothingIsLost() {
     QFETCH(int, which);
     QFETCH(QString, objectName);
     QFETCH(QString, wording);
+    QFETCH(QString, toStandardError);
     form_.reset();
-    const Form1::Command calculate = which == 0 ? CalculateOutOfMemory : CalculateBroken;
-    auto form = std::make_unique<Form1>(
-        Form1::Commands{calculate, Form1::kCalculatorCommands.reset,
-                        Form1::kCalculatorCommands.exit});
-    QVERIFY(ShowAndActivate(form.get()));
-    TypeInto(form.get(), "txtFlowers", "45");
+    form_ = std::make_unique<Form1>(Form1::Commands{
+        which == 0 ? CalculateOutOfMemory : CalculateBroken,
+        Form1::kCalculatorCommands.reset, Form1::kCalculatorCommands.exit});
+    QVERIFY(ShowAndActivate(form_.get()));
+    TypeInto(form_.get(), "txtFlowers", "45");
 
     MessageBoxAnswer answer;
-    QVERIFY(PressOnServer(form.get(), "alt+c"));
+    StandardErrorCapture standard_error;
+    const bool pressed = PressOnServer(form_.get(), "alt+c");
+    const QString written = standard_error.Written();
+    QVERIFY2(pressed, qPrintable(written));  // the reason went to the capture
     QTRY_VERIFY(!answer.said.isEmpty());
     QCOMPARE(answer.objectName, objectName);
     QVERIFY2(answer.said.contains(wording, Qt::CaseInsensitive), qPrintable(answer.said));
-    QVERIFY(form->isVisible());
-    QCOMPARE(Control<QLineEdit>(form.get(), "txtFlowers")->text(), QString("45"));
-    QVERIFY2(QTest::qWaitForWindowActive(form.get()), "the window did not become active again");
-    QTRY_COMPARE(FocusedIn(form.get()), QString("txtFlowers"));
+    for (const QString& box : {answer.said, answer.details}) {
+      QVERIFY2(!box.contains(kBrokenText) && !box.contains("std::"), qPrintable(box));
+    }
+    if (!toStandardError.isEmpty())
+      QVERIFY2(written.contains(toStandardError), qPrintable(written));
+    QVERIFY(form_->isVisible());
+    QCOMPARE(Texts(), QStringList({"", "", "", "45", ""}));
+    QVERIFY2(QTest::qWaitForWindowActive(form_.get()),
+             "the window did not become active again");
+    QTRY_COMPARE(Focused(), QString("txtFlowers"));
   }
 };
 

@@ -4,17 +4,12 @@
 // Alt chords still type nothing. Each row loads its layout on this test's
 // private X server and types the keys by their place.
 #include <QProcess>
-#include <QRegularExpression>
 
 #include "form1_driver.h"
 
 namespace {
 
-// The X key codes of the keys that carry C, R and X on a US keyboard.
-constexpr int kKeyC = 54;
-constexpr int kKeyR = 27;
-constexpr int kKeyX = 53;
-// And those that carry 3 and 0.
+// The X key codes of the keys that carry 3 and 0 on a US keyboard.
 constexpr int kKey3 = 12;
 constexpr int kKey0 = 19;
 
@@ -22,17 +17,6 @@ bool SetLayout(const QString& layout, const QString& variant = {}) {
   QStringList arguments{QStringLiteral("-layout"), layout};
   if (!variant.isEmpty()) arguments << QStringLiteral("-variant") << variant;
   return QProcess::execute(QStringLiteral("setxkbmap"), arguments) == 0;
-}
-
-// The name of the first symbol the current layout puts on a key, as xdotool
-// takes it ("Cyrillic_es" on the C key under "ru").
-QString KeysymOn(int keycode) {
-  QProcess xmodmap;
-  xmodmap.start(QStringLiteral("xmodmap"), {QStringLiteral("-pke")});
-  if (!xmodmap.waitForFinished(10000)) return {};
-  const QRegularExpression line(QStringLiteral("^keycode\\s+%1 = (\\S+)").arg(keycode),
-                                QRegularExpression::MultilineOption);
-  return line.match(QString::fromLatin1(xmodmap.readAllStandardOutput())).captured(1);
 }
 
 }  // namespace

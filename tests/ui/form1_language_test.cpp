@@ -113,6 +113,18 @@ class Form1LanguageTest : public WindowTest {
     }
   }
 
+  // What a screen reader says of the total uses the words the screen shows
+  // above it: the total's own description, and Reset's after Calculate.
+  void totalIsSpokenInItsCaptionsWords() {
+    const QString caption = Control<QLabel>(form_.get(), "Label6")->text();
+    QCOMPARE(DescriptionOf(Control(form_.get(), "lblTotalCost")), caption);
+    TypeInto(form_.get(), "txtDinner", "60");
+    Control<QPushButton>(form_.get(), "cmdCalculate")->click();
+    const QString spoken = DescriptionOf(Control(form_.get(), "cmdReset"));
+    QVERIFY2(spoken.contains(caption) && spoken.contains("60"),
+             qPrintable(spoken + " does not say " + caption));
+  }
+
   // Every caption whole inside the window and clear of every other control;
   // every button's caption inside its button; the longest totals inside
   // the total.
@@ -175,6 +187,85 @@ class Form1LanguageTest : public WindowTest {
     QVERIFY(pressed);
     QCOMPARE(Total(), QString("12.5"));
     QCOMPARE(Focused(), QString("cmdReset"));
+  }
+
+  // Alt with the key that carries C, R or X on a US keyboard, typed on the
+  // language's own layout, runs that key's English command or nothing, never
+  // another one: Alt+C is what the English window and its manual teach, and
+  // it must not clear or close a window in another language. (Under the
+  // Russian layout the C key types С, so a Reset captioned with it took it.)
+  void englishAccessKeyPlacesRunNoOtherCommand_data() {
+    QTest::addColumn<int>("keycode");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("the C key") << kKeyC << "Calculate";
+    QTest::newRow("the R key") << kKeyR << "Reset";
+    QTest::newRow("the X key") << kKeyX << "Exit";
+  }
+  void englishAccessKeyPlacesRunNoOtherCommand() {
+    QFETCH(int, keycode);
+    QFETCH(QString, command);
+    const QString layout = qEnvironmentVariable("TOVRIN_KEYBOARD_LAYOUT");
+    QVERIFY2(!layout.isEmpty(), "run through CTest, which names the language's layout");
+    TypeInto(form_.get(), "txtTickets", "80");
+    QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {layout}), 0);
+    const QString keysym = KeysymOn(keycode);
+    const bool pressed =
+        !keysym.isEmpty() && PressOnServer(form_.get(), qPrintable("alt+" + keysym));
+    QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")});
+    QVERIFY2(pressed, qPrintable("alt+" + keysym));
+
+    const QString chord = "Alt+" + keysym + ", on the key of " + command + ",";
+    if (command != "Calculate")
+      QVERIFY2(Total().isEmpty(), qPrintable(chord + " calculated"));
+    if (command != "Reset") {
+      QVERIFY2(Texts() == QStringList({"", "", "80", "", ""}),
+               qPrintable(chord + " cleared the window"));
+    }
+    if (command != "Exit")
+      QVERIFY2(form_->isVisible(), qPrintable(chord + " closed the window"));
+  }
+
+  // The boxes that report an error speak the language too, and never with
+  // an exception's text.
+  void errorBoxesAreNotLeftInEnglish_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("englishTitle");
+    QTest::addColumn<QString>("englishText");
+    QTest::newRow("overflow")
+        << 0 << "Overflow"
+        << "Overflow: an amount or the total is too large to calculate.";
+    QTest::newRow("out of memory")
+        << 1 << "Out of memory"
+        << "There is not enough memory to finish the calculation.";
+    // Its title, "Error", is the Spanish word too.
+    QTest::newRow("any other error")
+        << 2 << QString() << "An unexpected error stopped the calculation.";
+  }
+  void errorBoxesAreNotLeftInEnglish() {
+    QFETCH(int, which);
+    QFETCH(QString, englishTitle);
+    QFETCH(QString, englishText);
+    const Form1::Command failing[] = {Form1::kCalculatorCommands.calculate,
+                                      CalculateOutOfMemory, CalculateBroken};
+    form_.reset();
+    form_ = std::make_unique<Form1>(Form1::Commands{failing[which],
+                                                    Form1::kCalculatorCommands.reset,
+                                                    Form1::kCalculatorCommands.exit});
+    QVERIFY(ShowAndActivate(form_.get()));
+    TypeInto(form_.get(), "txtTickets", "1e39");
+
+    MessageBoxAnswer answer;
+    // The box runs its own event loop inside the click, and is answered there.
+    Control<QPushButton>(form_.get(), "cmdCalculate")->click();
+    QTRY_VERIFY(!answer.said.isEmpty());
+    if (!englishTitle.isEmpty())
+      QVERIFY2(answer.title != englishTitle, qPrintable(answer.title));
+    QVERIFY2(!answer.said.contains(englishText), qPrintable(answer.said));
+    QVERIFY2(!answer.details.contains("Nothing has been changed"),
+             qPrintable(answer.details));
+    for (const QString& box : {answer.said, answer.details}) {
+      QVERIFY2(!box.contains(kBrokenText) && !box.contains("std::"), qPrintable(box));
+    }
   }
 
   // Qt's own words, such as the boxes' context menu, in the same language.

@@ -5,7 +5,7 @@
     <name>tovrin::ui::EntryBox</name>
     <message>
         <source>Counted as %1</source>
-        <translation>Gewertet als %1</translation>
+        <translation>Gezählt als %1</translation>
     </message>
 </context>
 <context>
@@ -31,12 +31,12 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>The calculation could not be finished: %1</source>
-        <translation>Die Berechnung konnte nicht abgeschlossen werden: %1</translation>
-    </message>
-    <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
         <translation>Es wurde nichts geändert. Korrigieren Sie den Betrag und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>Ein unerwarteter Fehler hat die Berechnung abgebrochen.</translation>
     </message>
 </context>
 <context>

@@ -31,12 +31,12 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>The calculation could not be finished: %1</source>
-        <translation>No se pudo terminar el cálculo: %1</translation>
-    </message>
-    <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
         <translation>No se ha cambiado nada. Corrija el importe y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>Un error inesperado ha interrumpido el cálculo.</translation>
     </message>
 </context>
 <context>
@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>Cost of Transportation</source>
-        <translation>Coste del transporte</translation>
+        <translation>Transporte</translation>
     </message>
     <message>
         <source>Cost of Clothing</source>
-        <translation>Coste de la ropa</translation>
+        <translation>Ropa</translation>
     </message>
     <message>
         <source>Cost of Tickets</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Cost of Flowers</source>
-        <translation>Coste de las flores</translation>
+        <translation>Flores</translation>
     </message>
     <message>
         <source>Cost of Dinner</source>
-        <translation>Coste de la cena</translation>
+        <translation>Cena</translation>
     </message>
     <message>
         <source>Total Cost</source>

@@ -5,7 +5,7 @@
     <name>tovrin::ui::EntryBox</name>
     <message>
         <source>Counted as %1</source>
-        <translation>Compté comme %1</translation>
+        <translation>Compté pour %1</translation>
     </message>
 </context>
 <context>
@@ -31,12 +31,12 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>The calculation could not be finished: %1</source>
-        <translation>Le calcul n’a pas pu être terminé : %1</translation>
-    </message>
-    <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
         <translation>Rien n’a été modifié. Corrigez le montant et réessayez.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>Une erreur inattendue a interrompu le calcul.</translation>
     </message>
 </context>
 <context>

@@ -12,11 +12,11 @@
     <name>tovrin::ui::ErrorReport</name>
     <message>
         <source>Overflow</source>
-        <translation>Overflow</translation>
+        <translation>Superamento di capacità</translation>
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation>Overflow: un importo o il totale è troppo grande per essere calcolato.</translation>
+        <translation>Superamento di capacità: un importo o il totale è troppo grande per essere calcolato.</translation>
     </message>
     <message>
         <source>Out of memory</source>
@@ -31,12 +31,12 @@
         <translation>Errore</translation>
     </message>
     <message>
-        <source>The calculation could not be finished: %1</source>
-        <translation>Impossibile completare il calcolo: %1</translation>
-    </message>
-    <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
         <translation>Non è stato modificato nulla. Correggi l'importo e riprova.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>Un errore imprevisto ha interrotto il calcolo.</translation>
     </message>
 </context>
 <context>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Cost of Tickets</source>
-        <translation>Biglietti</translation>
+        <translation>Costo biglietti</translation>
     </message>
     <message>
         <source>Cost of Flowers</source>

@@ -31,12 +31,12 @@
         <translation>Fout</translation>
     </message>
     <message>
-        <source>The calculation could not be finished: %1</source>
-        <translation>De berekening kon niet worden afgerond: %1</translation>
-    </message>
-    <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
         <translation>Er is niets gewijzigd. Corrigeer het bedrag en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>Een onverwachte fout heeft de berekening afgebroken.</translation>
     </message>
 </context>
 <context>
@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>Cost of Transportation</source>
-        <translation>Kosten voor vervoer</translation>
+        <translation>Vervoer</translation>
     </message>
     <message>
         <source>Cost of Clothing</source>
-        <translation>Kosten voor kleding</translation>
+        <translation>Kleding</translation>
     </message>
     <message>
         <source>Cost of Tickets</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Cost of Flowers</source>
-        <translation>Kosten voor bloemen</translation>
+        <translation>Bloemen</translation>
     </message>
     <message>
         <source>Cost of Dinner</source>
-        <translation>Kosten voor het diner</translation>
+        <translation>Diner</translation>
     </message>
     <message>
         <source>Total Cost</source>

@@ -31,12 +31,12 @@
         <translation>Błąd</translation>
     </message>
     <message>
-        <source>The calculation could not be finished: %1</source>
-        <translation>Nie udało się dokończyć obliczeń: %1</translation>
-    </message>
-    <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
         <translation>Nic nie zostało zmienione. Popraw kwotę i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>Nieoczekiwany błąd przerwał obliczenia.</translation>
     </message>
 </context>
 <context>

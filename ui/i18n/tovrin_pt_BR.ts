@@ -31,12 +31,12 @@
         <translation>Erro</translation>
     </message>
     <message>
-        <source>The calculation could not be finished: %1</source>
-        <translation>Não foi possível concluir o cálculo: %1</translation>
-    </message>
-    <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
         <translation>Nada foi alterado. Corrija o valor e tente novamente.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>Um erro inesperado interrompeu o cálculo.</translation>
     </message>
 </context>
 <context>
@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>Cost of Transportation</source>
-        <translation>Custo do transporte</translation>
+        <translation>Transporte</translation>
     </message>
     <message>
         <source>Cost of Clothing</source>
-        <translation>Custo da roupa</translation>
+        <translation>Roupa</translation>
     </message>
     <message>
         <source>Cost of Tickets</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Cost of Flowers</source>
-        <translation>Custo das flores</translation>
+        <translation>Flores</translation>
     </message>
     <message>
         <source>Cost of Dinner</source>
-        <translation>Custo do jantar</translation>
+        <translation>Jantar</translation>
     </message>
     <message>
         <source>Total Cost</source>

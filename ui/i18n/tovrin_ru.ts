@@ -31,12 +31,12 @@
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>The calculation could not be finished: %1</source>
-        <translation>Не удалось завершить расчёт: %1</translation>
-    </message>
-    <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
         <translation>Ничего не изменено. Исправьте сумму и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>Непредвиденная ошибка прервала расчёт.</translation>
     </message>
 </context>
 <context>
@@ -51,27 +51,27 @@
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Сбросить</translation>
+        <translation>&amp;Очистить</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Сбросить</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Выход</translation>
+        <translation>&amp;Выйти</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Выход</translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>Cost of Transportation</source>
-        <translation>Стоимость проезда</translation>
+        <translation>Проезд</translation>
     </message>
     <message>
         <source>Cost of Clothing</source>
-        <translation>Стоимость одежды</translation>
+        <translation>Одежда</translation>
     </message>
     <message>
         <source>Cost of Tickets</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Cost of Flowers</source>
-        <translation>Стоимость цветов</translation>
+        <translation>Цветы</translation>
     </message>
     <message>
         <source>Cost of Dinner</source>
-        <translation>Стоимость ужина</translation>
+        <translation>Ужин</translation>
     </message>
     <message>
         <source>Total Cost</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Total Cost %1</source>
-        <translation>Общая стоимость %1</translation>
+        <translation>Итого %1</translation>
     </message>
 </context>
 <context>
