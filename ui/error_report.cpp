@@ -4,12 +4,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
-#include <cstdio>
 #include <exception>
 #include <new>
 
 #include "core/overflow_error.h"
-#include "ui/identity.h"
 #include "ui/qt_workarounds/workarounds.h"
 
 namespace tovrin::ui {
@@ -37,13 +35,10 @@ void ErrorReport::Run(QWidget* window, const std::function<void()>& steps) {
   } catch (const std::bad_alloc&) {
     message = {"outOfMemoryMessage", tr("Out of memory"),
                tr("There is not enough memory to finish the calculation.")};
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {
     // Any other error is the program's fault, not the user's. Its own text
-    // is English and meant for whoever looks into it, so it goes to
-    // standard error; the box says in the user's language what happened.
-    std::fprintf(stderr, "%s: the calculation could not be finished: %s\n",
-                 TOVRIN_EXECUTABLE, error.what());
-    std::fflush(stderr);
+    // is English and means nothing to the user, so the box says in the
+    // user's language what happened; the program logs nothing.
     message = {"errorMessage", tr("Error"),
                tr("An unexpected error stopped the calculation.")};
   }

@@ -1,8 +1,8 @@
 // What the user sees when a command fails: an overflow (an amount or the
 // total too large), running out of memory, or any other standard exception.
 // The error is reported in a modal box over the window in the user's
-// language, in the program's own words (an exception's English text goes to
-// standard error, never into the box); the window then carries on exactly
+// language, in the program's own words (an exception's English text never
+// shows); the window then carries on exactly
 // as it was, focus included, so nothing the user typed is lost.
 #pragma once
 

@@ -1,49 +1,6 @@
 // An error that leaves a command: reported in a message box, and then the
 // window as it was, active again and answering the keyboard.
-#include <unistd.h>
-#include <QTemporaryFile>
-#include <cstdio>
-
 #include "form1_driver.h"
-
-namespace {
-
-// What the process writes to standard error while this lives, kept in a
-// file: the program writes there by file descriptor 2, so that is what is
-// redirected.
-class StandardErrorCapture {
- public:
-  StandardErrorCapture() {
-    if (!file_.open()) return;
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    if (saved_ >= 0) dup2(file_.handle(), STDERR_FILENO);
-  }
-  ~StandardErrorCapture() { Restore(); }
-  StandardErrorCapture(const StandardErrorCapture&) = delete;
-  StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
-
-  // Everything written so far; standard error is the test's own again.
-  QString Written() {
-    Restore();
-    file_.seek(0);
-    return QString::fromLocal8Bit(file_.readAll());
-  }
-
- private:
-  void Restore() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-    saved_ = -1;
-  }
-
-  QTemporaryFile file_;
-  int saved_ = -1;
-};
-
-}  // namespace
 
 class Form1ErrorsTest : public WindowTest {
   Q_OBJECT
@@ -78,24 +35,20 @@ class Form1ErrorsTest : public WindowTest {
 
   // Anything else that leaves a command (out of memory on a giant paste,
   // say) is reported the same way, in the window's own words: an
-  // exception's text is English and means nothing to the user, so it goes
-  // to standard error and never into the box. The program carries on.
+  // exception's text is English and means nothing to the user, so it never
+  // shows in the box. The program carries on.
   void otherErrorsAreReportedAndNothingIsLost_data() {
     QTest::addColumn<int>("which");
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("wording");
-    QTest::addColumn<QString>("toStandardError");
-    QTest::newRow("out of memory") << 0 << "outOfMemoryMessage"
-                                   << "memory" << QString();
-    QTest::newRow("any standard exception") << 1 << "errorMessage"
-                                            << "unexpected error" << QString(kBrokenText);
+    QTest::newRow("out of memory") << 0 << "outOfMemoryMessage" << "memory";
+    QTest::newRow("any standard exception") << 1 << "errorMessage" << "unexpected error";
   }
 
   void otherErrorsAreReportedAndNothingIsLost() {
     QFETCH(int, which);
     QFETCH(QString, objectName);
     QFETCH(QString, wording);
-    QFETCH(QString, toStandardError);
     form_.reset();
     form_ = std::make_unique<Form1>(Form1::Commands{
         which == 0 ? CalculateOutOfMemory : CalculateBroken,
@@ -104,18 +57,13 @@ class Form1ErrorsTest : public WindowTest {
     TypeInto(form_.get(), "txtFlowers", "45");
 
     MessageBoxAnswer answer;
-    StandardErrorCapture standard_error;
-    const bool pressed = PressOnServer(form_.get(), "alt+c");
-    const QString written = standard_error.Written();
-    QVERIFY2(pressed, qPrintable(written));  // the reason went to the capture
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
     QTRY_VERIFY(!answer.said.isEmpty());
     QCOMPARE(answer.objectName, objectName);
     QVERIFY2(answer.said.contains(wording, Qt::CaseInsensitive), qPrintable(answer.said));
     for (const QString& box : {answer.said, answer.details}) {
       QVERIFY2(!box.contains(kBrokenText) && !box.contains("std::"), qPrintable(box));
     }
-    if (!toStandardError.isEmpty())
-      QVERIFY2(written.contains(toStandardError), qPrintable(written));
     QVERIFY(form_->isVisible());
     QCOMPARE(Texts(), QStringList({"", "", "", "45", ""}));
     QVERIFY2(QTest::qWaitForWindowActive(form_.get()),
