@@ -43,9 +43,7 @@ using tovrin::ui::Form1;
 #define TOVRIN_WINDOW_TEST_MAIN(TestObject)          \
   int main(int argc, char* argv[]) {                 \
     QApplication app(argc, argv);                    \
-    /* A run that names its DPI (large text) keeps it */ \
-    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))   \
-      app.setAttribute(Qt::AA_Use96Dpi, true);       \
+    app.setAttribute(Qt::AA_Use96Dpi, true);         \
     tovrin::ui::SetUpApplication();                  \
     TestObject test;                                 \
     QTEST_SET_MAIN_SOURCE_PATH                       \

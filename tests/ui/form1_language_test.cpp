@@ -134,14 +134,16 @@ class Form1LanguageTest : public WindowTest {
   }
 
   // The same at the fonts desktops give their buttons: GNOME, KDE and Xfce,
-  // and GNOME with its large-text setting, which scales text by 1.25.
+  // and GNOME's a quarter larger. (GNOME's large-text setting itself, Xft.dpi
+  // 120, makes Qt 6 scale the whole window by 1.25, captions, buttons and
+  // all, so what fits at 96 dpi fits there.)
   void everythingFitsAtTheDesktopFonts_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<double>("points");
     QTest::newRow("GNOME, Cantarell 11") << "Cantarell" << 11.0;
     QTest::newRow("KDE, Noto Sans 10") << "Noto Sans" << 10.0;
     QTest::newRow("Xfce, DejaVu Sans 10") << "DejaVu Sans" << 10.0;
-    QTest::newRow("GNOME large text, Cantarell 11 x 1.25") << "Cantarell" << 13.75;
+    QTest::newRow("Cantarell 11 x 1.25") << "Cantarell" << 13.75;
   }
   void everythingFitsAtTheDesktopFonts() {
     QFETCH(QString, family);
