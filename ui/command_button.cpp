@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QShortcutEvent>
+#include <algorithm>
+#include <utility>
 
 namespace tovrin::ui {
 
@@ -25,12 +27,25 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
   }
 }
 
-void CommandButton::FitCaption() {
+ButtonCaptionsFit::ButtonCaptionsFit(QWidget* window, std::vector<QPushButton*> buttons)
+    : QObject(window), buttons_(std::move(buttons)) {
+  window->installEventFilter(this);
+  Fit();
+}
+
+bool ButtonCaptionsFit::eventFilter(QObject* watched, QEvent* event) {
+  // The desktop's font has changed: fit the captions to the new one.
+  if (event->type() == QEvent::ApplicationFontChange) Fit();
+  return QObject::eventFilter(watched, event);
+}
+
+void ButtonCaptionsFit::Fit() {
   // From the desktop's font down, half a point (or a pixel, for a font
-  // sized in pixels) at a time, to the first size whose caption fits; the
-  // smallest tried is left even if it does not.
-  QFont font = QApplication::font(this);
-  setFont(font);
+  // sized in pixels) at a time, to the first size at which every caption
+  // fits its button; the smallest tried stays even if one still does not.
+  // One size for all, so that the buttons read as a set.
+  if (buttons_.empty()) return;
+  QFont font = QApplication::font(buttons_.front());
   const auto smaller = [&font] {
     if (font.pointSizeF() > 0) {
       if (font.pointSizeF() - 0.5 < 6) return false;
@@ -41,19 +56,18 @@ void CommandButton::FitCaption() {
     }
     return true;
   };
-  while ((sizeHint().width() > width() || sizeHint().height() > height()) && smaller()) {
-    setFont(font);
-  }
-}
-
-void CommandButton::resizeEvent(QResizeEvent* event) {
-  QPushButton::resizeEvent(event);
-  FitCaption();
+  const auto all_fit = [this] {
+    return std::all_of(buttons_.begin(), buttons_.end(), [](QPushButton* button) {
+      const QSize needed = button->sizeHint();
+      return needed.width() <= button->width() && needed.height() <= button->height();
+    });
+  };
+  do {
+    for (QPushButton* button : buttons_) button->setFont(font);
+  } while (!all_fit() && smaller());
 }
 
 bool CommandButton::event(QEvent* event) {
-  // The desktop's font has changed: fit the caption to the new one.
-  if (event->type() == QEvent::ApplicationFontChange) FitCaption();
   // Shortcut events reach a button only for its own access key.
   if (event->type() == QEvent::Shortcut &&
       !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {

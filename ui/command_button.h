@@ -5,13 +5,14 @@
 // the platform's own dialogs. Deliberate, not a workaround: Qt behaves as
 // it means to; the calculator wants its buttons to answer at once.
 //
-// The buttons keep their designed size, so a caption too wide for its
-// button at the desktop's font (a long word in one language, a large font
-// on another desktop) is drawn in that font made just small enough to fit,
-// never clipped.
+// ButtonCaptionsFit: the buttons keep their designed size, so when a
+// caption is too wide for its button at the desktop's font (a long word in
+// one language, a large font on another desktop), the buttons' captions are
+// drawn in that font made just small enough, never clipped.
 #pragma once
 
 #include <QPushButton>
+#include <vector>
 
 namespace tovrin::ui {
 
@@ -22,10 +23,21 @@ class CommandButton : public QPushButton {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+};
+
+// Fits the captions of `buttons`, placed and sized, at one font size, now
+// and whenever the desktop's font changes. Lives as long as `window`.
+class ButtonCaptionsFit : public QObject {
+ public:
+  ButtonCaptionsFit(QWidget* window, std::vector<QPushButton*> buttons);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FitCaption();
+  void Fit();
+
+  std::vector<QPushButton*> buttons_;
 };
 
 }  // namespace tovrin::ui

@@ -137,6 +137,7 @@ Form1::Form1(const Commands& commands, QWidget* parent) : QWidget(parent) {
     setTabOrder(tab_chain[i - 1], tab_chain[i]);
 
   // Behaviour beside the layout, each in its own room.
+  new ButtonCaptionsFit(this, {calculate, reset, exit});
   ShowFocusCueWhileActive(this);
   new CopyToTotal(this, total_, boxes);
   take_back_ = new ResetTakeBack(this, *this, boxes);

@@ -153,9 +153,20 @@ class Form1LanguageTest : public WindowTest {
     QVERIFY2(QFontInfo(desktop).family() == family, qPrintable(QFontInfo(desktop).family()));
     const QFont before = QApplication::font();
     QApplication::setFont(desktop);
+    // A window started with that font, and one open when the font changed.
     auto form = std::make_unique<Form1>();
     const bool shown = ShowAndActivate(form.get());
-    const QStringList problems = FitProblems(form.get());
+    QStringList problems = FitProblems(form.get()) + FitProblems(form_.get());
+    // The three captions in one size, so the buttons read as a set.
+    // The open window follows the desktop's new font as the new one has it.
+    QSet<qreal> sizes;
+    for (const char* name : {"cmdCalculate", "cmdReset", "cmdExit"}) {
+      const QFont font = Control(form.get(), name)->font();
+      sizes.insert(font.pointSizeF());
+      if (Control(form_.get(), name)->font() != font)
+        problems << QString("%1 in the open window did not follow the new font").arg(name);
+    }
+    if (sizes.size() != 1) problems << QString("the buttons' captions differ in size");
     QApplication::setFont(before);
     QVERIFY(shown);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
