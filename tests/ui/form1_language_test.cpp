@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTextLayout>
 #include <algorithm>
+#include <utility>
 
 #include "form1_driver.h"
 
@@ -35,8 +36,9 @@ QString TextOf(QWidget* control) {
 }
 
 // The name of the key symbol that types a letter, as xdotool finds it on
-// whatever layout is loaded: the letter itself for ASCII, X's name for a
-// Russian letter.
+// whatever layout is loaded: the letter itself for ASCII, X's name for any
+// other letter an access key of a shipped language may use (Cyrillic,
+// Arabic, Hebrew, Turkish); empty for a letter this does not know.
 QString KeysymFor(QChar c) {
   const char16_t lower = c.toLower().unicode();
   if (lower < 0x80) return QString(QChar(lower));
@@ -47,6 +49,39 @@ QString KeysymFor(QChar c) {
       "tse",  "che", "sha", "shcha", "hardsign", "yeru", "softsign", "e", "yu", "ya"};
   if (lower >= 0x430 && lower <= 0x44F)
     return QStringLiteral("Cyrillic_") + QLatin1String(kRussian[lower - 0x430]);
+  // The other Ukrainian letters, and the Turkish ones beside ASCII.
+  static constexpr std::pair<char16_t, const char*> kOthers[] = {
+      {u'\u0454', "Ukrainian_ie"}, {u'\u0456', "Ukrainian_i"},
+      {u'\u0457', "Ukrainian_yi"}, {u'\u0491', "Ukrainian_ghe_with_upturn"},
+      {u'\u00E7', "ccedilla"},     {u'\u011F', "gbreve"},
+      {u'\u0131', "idotless"},     {u'\u00F6', "odiaeresis"},
+      {u'\u015F', "scedilla"},     {u'\u00FC', "udiaeresis"}};
+  for (const auto& [letter, name] : kOthers) {
+    if (lower == letter) return QLatin1String(name);
+  }
+  // Arabic letters, hamza U+0621 to ghain U+063A and feh U+0641 to yeh
+  // U+064A.
+  static const char* const kArabic[] = {
+      "hamza",      "maddaonalef", "hamzaonalef", "hamzaonwaw", "hamzaunderalef",
+      "hamzaonyeh", "alef",        "beh",         "tehmarbuta", "teh",
+      "theh",       "jeem",        "hah",         "khah",       "dal",
+      "thal",       "ra",          "zain",        "seen",       "sheen",
+      "sad",        "dad",         "tah",         "zah",        "ain",
+      "ghain"};
+  static const char* const kArabicAfterTatweel[] = {
+      "feh", "qaf", "kaf", "lam", "meem", "noon", "ha", "waw", "alefmaksura", "yeh"};
+  if (lower >= 0x621 && lower <= 0x63A)
+    return QStringLiteral("Arabic_") + QLatin1String(kArabic[lower - 0x621]);
+  if (lower >= 0x641 && lower <= 0x64A)
+    return QStringLiteral("Arabic_") + QLatin1String(kArabicAfterTatweel[lower - 0x641]);
+  // Hebrew, alef U+05D0 to tav U+05EA.
+  static const char* const kHebrew[] = {
+      "aleph",     "bet",      "gimel", "dalet",     "he",   "waw",     "zain",
+      "chet",      "tet",      "yod",   "finalkaph", "kaph", "lamed",   "finalmem",
+      "mem",       "finalnun", "nun",   "samech",    "ayin", "finalpe", "pe",
+      "finalzade", "zade",     "qoph",  "resh",      "shin", "taw"};
+  if (lower >= 0x5D0 && lower <= 0x5EA)
+    return QStringLiteral("hebrew_") + QLatin1String(kHebrew[lower - 0x5D0]);
   return {};
 }
 
