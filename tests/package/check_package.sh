@@ -21,6 +21,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == "$package" ]] || fail "package name"
 [[ $(field Version) == "$version" ]] || fail "version $(field Version)"
 [[ $(field Recommends) == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland"
+# Chinese and Japanese captions are drawn from the machine's CJK face.
+[[ $(field Recommends) == *fonts-noto-cjk* ]] || fail "Recommends lacks fonts-noto-cjk"
 [[ -n $(field Maintainer) ]] || fail "no maintainer"
 depends=$(field Depends)
 # The fonts are compiled in; the package needs no font package.

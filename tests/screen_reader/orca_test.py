@@ -6,14 +6,19 @@ says at each step.
     orca_test.py PROGRAM [LANGUAGE]
 
 With LANGUAGE (say "de"), the program runs in that language and the test
-expects its words as the program's translation file has them; Orca itself
+expects its words as the program's translation file has them, and Qt's own
+(the message box's button) as Qt's translation has them, read with the
+lconvert named by TOVRIN_LCONVERT from TOVRIN_QT_TRANSLATIONS; Orca itself
 keeps speaking English, so its own words (roles, key echo) stay the same.
+An access letter that a US keyboard lacks (Arabic, say) is typed on the
+language's own layout, named by TOVRIN_KEYBOARD_LAYOUT.
 
 Runs on the display and session bus it is given (private-x-server.sh and
 dbus-run-session around it). Every step waits for Orca's own utterances, not
 for a fixed time. Where Orca cannot start, the test fails and says why.
 """
 
+import ctypes
 import os
 import re
 import subprocess
@@ -59,9 +64,46 @@ def translator(language):
     return lambda english: words[english]
 
 
-def access_key(caption):
-    """The xdotool chord for a caption's access key ("&Calculate": alt+c)."""
-    return "alt+" + caption[caption.index("&") + 1].lower()
+def qt_translator(language):
+    """Qt's own words in LANGUAGE, from the translation Qt installs for it
+    (qtbase_LANG.qm, or qtbase_LL.qm for LL_CC), as the program loads it;
+    English without a language."""
+    if not language:
+        return lambda context, english: english
+    lconvert = os.environ.get("TOVRIN_LCONVERT", "")
+    directory = os.environ.get("TOVRIN_QT_TRANSLATIONS", "")
+    if not lconvert or not directory:
+        raise SystemExit("TOVRIN_LCONVERT and TOVRIN_QT_TRANSLATIONS name Qt's lconvert and "
+                         "translations (CTest sets them)")
+    for name in (language, language.split("_")[0]):
+        path = os.path.join(directory, f"qtbase_{name}.qm")
+        if os.path.exists(path):
+            break
+    else:
+        raise SystemExit(f"Qt has no translation for {language} in {directory}")
+    with tempfile.TemporaryDirectory() as scratch:
+        ts = os.path.join(scratch, "qtbase.ts")
+        subprocess.run([lconvert, "-i", path, "-o", ts], check=True)
+        root = ElementTree.parse(ts).getroot()
+    words = {}
+    for context in root.iter("context"):
+        for message in context.iter("message"):
+            words[(context.findtext("name"), message.findtext("source"))] = \
+                message.findtext("translation")
+    return lambda context, english: words.get((context, english)) or english
+
+
+def keysym(letter):
+    """X's name for the key symbol of a letter, as xdotool takes it
+    ("c", "Arabic_alef"), from xkbcommon's own table."""
+    xkb = ctypes.CDLL("libxkbcommon.so.0")
+    xkb.xkb_utf32_to_keysym.restype = ctypes.c_uint32
+    xkb.xkb_utf32_to_keysym.argtypes = [ctypes.c_uint32]
+    xkb.xkb_keysym_get_name.argtypes = [ctypes.c_uint32, ctypes.c_char_p, ctypes.c_size_t]
+    name = ctypes.create_string_buffer(64)
+    if xkb.xkb_keysym_get_name(xkb.xkb_utf32_to_keysym(ord(letter)), name, len(name)) <= 0:
+        raise SystemExit(f"no key symbol for {letter!r}")
+    return name.value.decode()
 
 
 class Failure(Exception):
@@ -73,6 +115,7 @@ class Session:
         self.orca = orca
         self.program = program
         self.mark = 0  # utterances before this one belong to earlier steps
+        self.layout_changed = False
 
     # With Orca listening, each key goes to the accessibility registry, which
     # asks Orca whether the key is its own, before the window gets it; the
@@ -86,6 +129,28 @@ class Session:
 
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", self.DELAY, text], check=True)
+
+    def press_access_key(self, caption):
+        """Alt with the caption's access letter ("&Calculate": Alt+C). A
+        letter a US keyboard lacks is typed on the language's own layout,
+        loaded for the chord and kept until layout_back(): xdotool would
+        otherwise lend the letter a spare key for a moment, and the window
+        may read that key after it has been taken back."""
+        letter = caption[caption.index("&") + 1].lower()
+        if not "a" <= letter <= "z":
+            layout = os.environ.get("TOVRIN_KEYBOARD_LAYOUT", "")
+            if not layout:
+                raise Failure(f"Alt+{letter} needs the language's keyboard layout "
+                              "(TOVRIN_KEYBOARD_LAYOUT, which CTest sets)")
+            subprocess.run(["setxkbmap", layout], check=True)
+            self.layout_changed = True
+        self.press("alt+" + keysym(letter))
+
+    def layout_back(self):
+        """The US layout again, once the window has taken the chord."""
+        if self.layout_changed:
+            subprocess.run(["setxkbmap", "us"], check=True)
+            self.layout_changed = False
 
     def expect(self, step, *utterances):
         """Waits until Orca has said UTTERANCES, in this order, each one whole;
@@ -116,9 +181,11 @@ class Session:
 
 def run(orca, program_path, language):
     t = translator(language)
+    qt = qt_translator(language)
     overflow_text, overflow_informative = overflow_wording()
     overflow = f"{t(overflow_text)} {t(overflow_informative)}"
-    calculate, exit_ = access_key(t("&Calculate")), access_key(t("E&xit"))
+    ok = qt("QPlatformTheme", "OK")
+    calculate, exit_ = t("&Calculate"), t("E&xit")
     orca.start(START_TIMEOUT)
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
     if language:
@@ -156,9 +223,10 @@ def run(orca, program_path, language):
         session.expect("Tab after word moves", f"{t('Cost of Clothing')} text.", "75.5 selected.")
 
         # The total, heard at Reset, where Calculate leaves the focus.
-        session.press(calculate)
+        session.press_access_key(calculate)
         session.expect("Alt+C", f"{t('Reset')} push button.",
                        t("Total Cost %1").replace("%1", "175.5") + ".")
+        session.layout_back()
 
         # Enter on Reset clears the window; the old total is not heard again.
         # Orca takes the move into Transportation in silence: clearing the
@@ -172,8 +240,9 @@ def run(orca, program_path, language):
 
         # An overflow: the alert in full, then the amount as typed, whole.
         session.type("1e39")
-        session.press(calculate)
-        session.expect("Alt+C with 1e39", f"alert {t('Overflow')}.", overflow, "OK push button.")
+        session.press_access_key(calculate)
+        session.expect("Alt+C with 1e39", f"alert {t('Overflow')}.", overflow, f"{ok} push button.")
+        session.layout_back()
         session.press("Return")
         session.expect("the alert answered", f"{t('Cost of Clothing')} text.", "1e39.")
 
@@ -186,8 +255,12 @@ def run(orca, program_path, language):
         session.press("shift+Tab")
         session.expect("Orca+T is not typed", f"{t('Cost of Clothing')} text.", "1e39 selected.")
 
+        # The total is spoken as its own utterance, which starts with its
+        # words; the overflow box may use the same word for "the total" (it
+        # does in Arabic), and that is no stale total.
         total_word = t("Total Cost %1").replace("%1", "").strip()
-        stale = [said for said in orca.said_since(reset_mark) if total_word in said]
+        stale = [said for said in orca.said_since(reset_mark)
+                 if said.startswith(total_word) or "175.5" in said]
         if stale:
             raise Failure(f"after Reset Orca still spoke of the total: {stale!r}")
 
@@ -195,9 +268,10 @@ def run(orca, program_path, language):
         # Orca says what counted.
         session.press("ctrl+a")
         session.type("20,50")
-        session.press(calculate)
+        session.press_access_key(calculate)
         session.expect("Alt+C with 20,50", f"{t('Reset')} push button.",
                        t("Total Cost %1").replace("%1", "20") + ".")
+        session.layout_back()
         session.press("Tab", "Tab", "Tab")
         session.expect("back in the marked box", f"{t('Cost of Clothing')} text.",
                        t("Counted as %1").replace("%1", "20") + ".")
@@ -205,11 +279,13 @@ def run(orca, program_path, language):
         # Alt+X ends the program, cleanly, with Orca still attached.
         if program.poll() is not None:
             raise Failure(f"the program ended by itself, status {program.returncode}")
-        session.press(exit_)
+        session.press_access_key(exit_)
         try:
             status = program.wait(STEP_TIMEOUT)
         except subprocess.TimeoutExpired:
             raise Failure(f"Alt+X did not end the program within {STEP_TIMEOUT} s") from None
+        finally:
+            session.layout_back()
         if status != 0:
             raise Failure(f"after Alt+X the program ended with status {status}")
         print("PASS: Alt+X ends the program with status 0", flush=True)

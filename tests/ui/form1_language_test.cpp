@@ -3,9 +3,14 @@
 // person whose desktop speaks that language over English number settings.
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLocale>
 #include <QMenu>
+#include <QRawFont>
 #include <QSet>
+#include <QTextLayout>
+#include <algorithm>
+#include <utility>
 
 #include "form1_driver.h"
 
@@ -31,8 +36,9 @@ QString TextOf(QWidget* control) {
 }
 
 // The name of the key symbol that types a letter, as xdotool finds it on
-// whatever layout is loaded: the letter itself for ASCII, X's name for a
-// Russian letter.
+// whatever layout is loaded: the letter itself for ASCII, X's name for any
+// other letter an access key of a shipped language may use (Cyrillic,
+// Arabic, Hebrew, Turkish); empty for a letter this does not know.
 QString KeysymFor(QChar c) {
   const char16_t lower = c.toLower().unicode();
   if (lower < 0x80) return QString(QChar(lower));
@@ -43,7 +49,122 @@ QString KeysymFor(QChar c) {
       "tse",  "che", "sha", "shcha", "hardsign", "yeru", "softsign", "e", "yu", "ya"};
   if (lower >= 0x430 && lower <= 0x44F)
     return QStringLiteral("Cyrillic_") + QLatin1String(kRussian[lower - 0x430]);
+  // The other Ukrainian letters, and the Turkish ones beside ASCII.
+  static constexpr std::pair<char16_t, const char*> kOthers[] = {
+      {u'\u0454', "Ukrainian_ie"}, {u'\u0456', "Ukrainian_i"},
+      {u'\u0457', "Ukrainian_yi"}, {u'\u0491', "Ukrainian_ghe_with_upturn"},
+      {u'\u00E7', "ccedilla"},     {u'\u011F', "gbreve"},
+      {u'\u0131', "idotless"},     {u'\u00F6', "odiaeresis"},
+      {u'\u015F', "scedilla"},     {u'\u00FC', "udiaeresis"}};
+  for (const auto& [letter, name] : kOthers) {
+    if (lower == letter) return QLatin1String(name);
+  }
+  // Arabic letters, hamza U+0621 to ghain U+063A and feh U+0641 to yeh
+  // U+064A.
+  static const char* const kArabic[] = {
+      "hamza",      "maddaonalef", "hamzaonalef", "hamzaonwaw", "hamzaunderalef",
+      "hamzaonyeh", "alef",        "beh",         "tehmarbuta", "teh",
+      "theh",       "jeem",        "hah",         "khah",       "dal",
+      "thal",       "ra",          "zain",        "seen",       "sheen",
+      "sad",        "dad",         "tah",         "zah",        "ain",
+      "ghain"};
+  static const char* const kArabicAfterTatweel[] = {
+      "feh", "qaf", "kaf", "lam", "meem", "noon", "ha", "waw", "alefmaksura", "yeh"};
+  if (lower >= 0x621 && lower <= 0x63A)
+    return QStringLiteral("Arabic_") + QLatin1String(kArabic[lower - 0x621]);
+  if (lower >= 0x641 && lower <= 0x64A)
+    return QStringLiteral("Arabic_") + QLatin1String(kArabicAfterTatweel[lower - 0x641]);
+  // Hebrew, alef U+05D0 to tav U+05EA.
+  static const char* const kHebrew[] = {
+      "aleph",     "bet",      "gimel", "dalet",     "he",   "waw",     "zain",
+      "chet",      "tet",      "yod",   "finalkaph", "kaph", "lamed",   "finalmem",
+      "mem",       "finalnun", "nun",   "samech",    "ayin", "finalpe", "pe",
+      "finalzade", "zade",     "qoph",  "resh",      "shin", "taw"};
+  if (lower >= 0x5D0 && lower <= 0x5EA)
+    return QStringLiteral("hebrew_") + QLatin1String(kHebrew[lower - 0x5D0]);
   return {};
+}
+
+// A button's caption as the button shows it: the access key's '&' gone,
+// "&&" shown as one '&'.
+QString WithoutAccessKeyMark(const QString& caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption.at(i) == '&' && i + 1 < caption.size()) ++i;
+    shown += caption.at(i);
+  }
+  return shown;
+}
+
+// The glyphs a text is drawn with in a font, in the order of their
+// indexes, with the character at `marked` underlined as an access key is
+// (-1: none).
+QList<quint32> GlyphsOf(const QString& text, const QFont& font, qsizetype marked) {
+  QTextLayout layout(text, font);
+  if (marked >= 0) {
+    QTextLayout::FormatRange underline;
+    underline.start = static_cast<int>(marked);
+    underline.length = 1;
+    underline.format.setFontUnderline(true);
+    layout.setFormats({underline});
+  }
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  QList<quint32> glyphs;
+  for (const QGlyphRun& run : layout.glyphRuns()) glyphs << run.glyphIndexes();
+  std::sort(glyphs.begin(), glyphs.end());
+  return glyphs;
+}
+
+// What of a text would be drawn as a box for want of a glyph, in the given
+// font: the text is laid out as a control lays it out, Qt choosing a face
+// for each run of it (the font's own, or a fallback fontconfig finds), and
+// every glyph must be a real one, never a face's "missing glyph" (index 0).
+// Each character is also laid out alone, so a problem names the character
+// and the face Qt took for it.
+QStringList MissingGlyphs(const QString& text, const QFont& font) {
+  const auto runs = [&font](const QString& laid_out) {
+    QTextLayout layout(laid_out, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return layout.glyphRuns();
+  };
+  QStringList problems;
+  for (const QGlyphRun& run : runs(text)) {
+    if (run.glyphIndexes().contains(0))
+      problems << QString("\"%1\" has a missing glyph in %2")
+                      .arg(text, run.rawFont().familyName());
+  }
+  for (const char32_t c : text.toUcs4()) {
+    const QString character = QString::fromUcs4(&c, 1);
+    if (QChar::isSpace(c)) continue;
+    QStringList faces;
+    bool drawn = false;
+    for (const QGlyphRun& run : runs(character)) {
+      faces << run.rawFont().familyName();
+      drawn = drawn ||
+              (run.rawFont().supportsCharacter(c) && !run.glyphIndexes().contains(0));
+    }
+    if (!drawn) {
+      problems << QString("%1 (U+%2) in \"%3\" is not in %4")
+                      .arg(character)
+                      .arg(static_cast<uint>(c), 4, 16, QChar('0'))
+                      .arg(text,
+                           faces.isEmpty() ? QString("any face") : faces.join(", "));
+    }
+  }
+  return problems;
+}
+
+// The window as it starts in the given direction, whatever the language's.
+std::unique_ptr<Form1> WindowIn(Qt::LayoutDirection direction) {
+  const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+  QGuiApplication::setLayoutDirection(direction);
+  auto form = std::make_unique<Form1>();
+  QGuiApplication::setLayoutDirection(before);
+  return form;
 }
 
 // What does not fit: a control outside the window or over another, a
@@ -76,6 +197,21 @@ QStringList FitProblems(QWidget* form) {
   }
   total->setText(kept);
   return problems;
+}
+
+// The fonts desktops give their buttons, as a test's rows: GNOME, KDE and
+// Xfce, and GNOME with its large-text setting, which scales text by 1.25.
+// The fonts desktops give their buttons: GNOME, KDE and Xfce, and GNOME's a
+// quarter larger. (GNOME's large-text setting itself, Xft.dpi 120, makes
+// Qt 6 scale the whole window by 1.25, captions, buttons and all, so what
+// fits at 96 dpi fits there.)
+void AddDesktopFontRows() {
+  QTest::addColumn<QString>("family");
+  QTest::addColumn<double>("points");
+  QTest::newRow("GNOME, Cantarell 11") << "Cantarell" << 11.0;
+  QTest::newRow("KDE, Noto Sans 10") << "Noto Sans" << 10.0;
+  QTest::newRow("Xfce, DejaVu Sans 10") << "DejaVu Sans" << 10.0;
+  QTest::newRow("Cantarell 11 x 1.25") << "Cantarell" << 13.75;
 }
 
 }  // namespace
@@ -133,18 +269,8 @@ class Form1LanguageTest : public WindowTest {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
   }
 
-  // The same at the fonts desktops give their buttons: GNOME, KDE and Xfce,
-  // and GNOME's a quarter larger. (GNOME's large-text setting itself, Xft.dpi
-  // 120, makes Qt 6 scale the whole window by 1.25, captions, buttons and
-  // all, so what fits at 96 dpi fits there.)
-  void everythingFitsAtTheDesktopFonts_data() {
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<double>("points");
-    QTest::newRow("GNOME, Cantarell 11") << "Cantarell" << 11.0;
-    QTest::newRow("KDE, Noto Sans 10") << "Noto Sans" << 10.0;
-    QTest::newRow("Xfce, DejaVu Sans 10") << "DejaVu Sans" << 10.0;
-    QTest::newRow("Cantarell 11 x 1.25") << "Cantarell" << 13.75;
-  }
+  // The same at the fonts desktops give their buttons.
+  void everythingFitsAtTheDesktopFonts_data() { AddDesktopFontRows(); }
   void everythingFitsAtTheDesktopFonts() {
     QFETCH(QString, family);
     QFETCH(double, points);
@@ -170,6 +296,107 @@ class Form1LanguageTest : public WindowTest {
     QApplication::setFont(before);
     QVERIFY(shown);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+  }
+
+  // Every character of every caption and button is drawn from a face that
+  // has it, never as a box: what the narrow face and the desktop's font lack
+  // (Chinese, Japanese, Arabic, Hebrew) comes from the machine's fonts
+  // through fontconfig, at the window's own fonts and at the desktops'.
+  void everyCharacterHasAGlyph_data() {
+    AddDesktopFontRows();
+    QTest::newRow("the application's font") << QString() << 0.0;
+  }
+  void everyCharacterHasAGlyph() {
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    const QFont before = QApplication::font();
+    if (!family.isEmpty()) {
+      QFont desktop(family);
+      desktop.setPointSizeF(points);
+      QApplication::setFont(desktop);
+    }
+    auto form = std::make_unique<Form1>();
+    // Shown, so each button has fitted its caption's font to its size.
+    const bool shown = ShowAndActivate(form.get());
+    QStringList problems;
+    for (const Shown& control : kShown) {
+      QWidget* widget = Control(form.get(), control.name);
+      const QString text = qobject_cast<QPushButton*>(widget)
+                               ? WithoutAccessKeyMark(TextOf(widget))
+                               : TextOf(widget);
+      for (const QString& problem : MissingGlyphs(text, widget->font()))
+        problems << QString(control.name) + ": " + problem;
+    }
+    QApplication::setFont(before);
+    QVERIFY(shown);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+  }
+
+  // Under a right-to-left language (Arabic, Hebrew) the window reads from
+  // the right, as Qt's own translation for the language says: every control
+  // at its place mirrored across the client area. Under the others every
+  // control keeps its designed place.
+  void windowTakesTheLanguagesDirection_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"cmdCalculate", "cmdReset", "cmdExit", "Label1", "txtTransportation", "Label2",
+          "txtClothing", "Label3", "txtTickets", "Label4", "txtFlowers", "Label5",
+          "txtDinner", "Label6", "lblTotalCost", "Picture1"}) {
+      QTest::newRow(name) << QString(name);
+    }
+  }
+  void windowTakesTheLanguagesDirection() {
+    QFETCH(QString, name);
+    const Qt::LayoutDirection direction =
+        QLocale(qEnvironmentVariable("LANGUAGE")).textDirection();
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    QCOMPARE(form_->layoutDirection(), direction);
+    const auto left_to_right = WindowIn(Qt::LeftToRight);
+    QCOMPARE(form_->width(), left_to_right->width());
+    const QRect designed = Control(left_to_right.get(), name)->geometry();
+    const QRect shown = Control(form_.get(), name)->geometry();
+    if (direction == Qt::RightToLeft) {
+      QCOMPARE(shown, QRect(form_->width() - designed.x() - designed.width(),
+                            designed.y(), designed.width(), designed.height()));
+    } else {
+      QCOMPARE(shown, designed);
+    }
+  }
+
+  // The mark under an access key leaves its caption drawn as without it.
+  // Qt lays the marked letter out apart from its neighbours to underline
+  // it, so inside an Arabic word the letter and its neighbours would lose
+  // their joins and the word would fall apart on the screen; an access key
+  // there stands where the word does not join anyway (a first alef, a last
+  // letter after one that joins nothing after it).
+  void accessKeyMarkKeepsTheCaptionWhole_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("Calculate") << "cmdCalculate"
+                               << "&Calculate";
+    QTest::newRow("Reset") << "cmdReset"
+                           << "&Reset";
+    QTest::newRow("Exit") << "cmdExit"
+                          << "E&xit";
+    // The total's context menu, in the menus' font.
+    QTest::newRow("the total's Copy") << QString() << "&Copy";
+    QTest::newRow("the total's Select All") << QString() << "Select &All";
+  }
+  void accessKeyMarkKeepsTheCaptionWhole() {
+    QFETCH(QString, control);
+    QFETCH(QString, english);
+    const QString caption =
+        control.isEmpty()
+            ? QCoreApplication::translate("tovrin::ui::TotalLabel", qPrintable(english))
+            : TextOf(Control(form_.get(), control));
+    const QFont font = control.isEmpty() ? QApplication::font("QMenu")
+                                         : Control(form_.get(), control)->font();
+    const QString shown = WithoutAccessKeyMark(caption);
+    const qsizetype marked = caption.indexOf('&');
+    QVERIFY2(marked >= 0 && marked < shown.size(), qPrintable(caption));
+    QVERIFY2(GlyphsOf(shown, font, marked) == GlyphsOf(shown, font, -1),
+             qPrintable(
+                 QString("%1 is drawn otherwise with its access key marked").arg(shown)));
   }
 
   void accessKeysAreUniqueAndShown() {

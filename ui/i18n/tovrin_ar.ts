@@ -1,0 +1,116 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>tovrin::ui::EntryBox</name>
+    <message>
+        <source>Counted as %1</source>
+        <translation>احتُسب %1</translation>
+    </message>
+</context>
+<context>
+    <name>tovrin::ui::ErrorReport</name>
+    <message>
+        <source>Overflow</source>
+        <translation>تجاوز السعة</translation>
+    </message>
+    <message>
+        <source>Overflow: an amount or the total is too large to calculate.</source>
+        <translation>تجاوز السعة: أحد المبالغ أو الإجمالي أكبر من أن يُحسب.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>نفدت الذاكرة</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish the calculation.</source>
+        <translation>لا توجد ذاكرة كافية لإتمام الحساب.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Nothing has been changed. Correct the amount and try again.</source>
+        <translation>لم يتغيّر شيء. صحّح المبلغ وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>توقّف الحساب بسبب خطأ غير متوقّع.</translation>
+    </message>
+</context>
+<context>
+    <name>tovrin::ui::Form1</name>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;احسب</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>احسب</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>أفر&amp;غ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>أفرغ</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>اخر&amp;ج</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>اخرج</translation>
+    </message>
+    <message>
+        <source>Cost of Transportation</source>
+        <translation>المواصلات</translation>
+    </message>
+    <message>
+        <source>Cost of Clothing</source>
+        <translation>الملابس</translation>
+    </message>
+    <message>
+        <source>Cost of Tickets</source>
+        <translation>التذاكر</translation>
+    </message>
+    <message>
+        <source>Cost of Flowers</source>
+        <translation>الزهور</translation>
+    </message>
+    <message>
+        <source>Cost of Dinner</source>
+        <translation>العشاء</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>الإجمالي</translation>
+    </message>
+    <message>
+        <source>Tovrin Cost Calculator</source>
+        <translation>حاسبة تكاليف Tovrin</translation>
+    </message>
+    <message>
+        <source>Picture of a dancing couple</source>
+        <translation>صورة زوجين يرقصان</translation>
+    </message>
+    <message>
+        <source>Total Cost %1</source>
+        <translation>الإجمالي %1</translation>
+    </message>
+</context>
+<context>
+    <name>tovrin::ui::TotalLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;انسخ</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>حدّ&amp;د الكلّ</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,116 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he_IL">
+<context>
+    <name>tovrin::ui::EntryBox</name>
+    <message>
+        <source>Counted as %1</source>
+        <translation>נספר כ־%1</translation>
+    </message>
+</context>
+<context>
+    <name>tovrin::ui::ErrorReport</name>
+    <message>
+        <source>Overflow</source>
+        <translation>גלישה</translation>
+    </message>
+    <message>
+        <source>Overflow: an amount or the total is too large to calculate.</source>
+        <translation>גלישה: אחד הסכומים או הסך הכולל גדולים מכדי לחשב אותם.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>אין די זיכרון</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish the calculation.</source>
+        <translation>אין די זיכרון כדי להשלים את החישוב.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>שגיאה</translation>
+    </message>
+    <message>
+        <source>Nothing has been changed. Correct the amount and try again.</source>
+        <translation>דבר לא שונה. יש לתקן את הסכום ולנסות שוב.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>שגיאה בלתי צפויה עצרה את החישוב.</translation>
+    </message>
+</context>
+<context>
+    <name>tovrin::ui::Form1</name>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;חשב</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>חשב</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;אפס</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>אפס</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;יציאה</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>יציאה</translation>
+    </message>
+    <message>
+        <source>Cost of Transportation</source>
+        <translation>תחבורה</translation>
+    </message>
+    <message>
+        <source>Cost of Clothing</source>
+        <translation>ביגוד</translation>
+    </message>
+    <message>
+        <source>Cost of Tickets</source>
+        <translation>כרטיסים</translation>
+    </message>
+    <message>
+        <source>Cost of Flowers</source>
+        <translation>פרחים</translation>
+    </message>
+    <message>
+        <source>Cost of Dinner</source>
+        <translation>ארוחת ערב</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>סך הכול</translation>
+    </message>
+    <message>
+        <source>Tovrin Cost Calculator</source>
+        <translation>מחשבון עלויות Tovrin</translation>
+    </message>
+    <message>
+        <source>Picture of a dancing couple</source>
+        <translation>תמונה של זוג רוקד</translation>
+    </message>
+    <message>
+        <source>Total Cost %1</source>
+        <translation>סך הכול %1</translation>
+    </message>
+</context>
+<context>
+    <name>tovrin::ui::TotalLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>הע&amp;תק</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>בחר &amp;הכל</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,116 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR">
+<context>
+    <name>tovrin::ui::EntryBox</name>
+    <message>
+        <source>Counted as %1</source>
+        <translation>%1 olarak sayıldı</translation>
+    </message>
+</context>
+<context>
+    <name>tovrin::ui::ErrorReport</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Taşma</translation>
+    </message>
+    <message>
+        <source>Overflow: an amount or the total is too large to calculate.</source>
+        <translation>Taşma: bir tutar ya da toplam, hesaplanamayacak kadar büyük.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Bellek yetersiz</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish the calculation.</source>
+        <translation>Hesaplamayı bitirmek için yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Nothing has been changed. Correct the amount and try again.</source>
+        <translation>Hiçbir şey değiştirilmedi. Tutarı düzeltip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the calculation.</source>
+        <translation>Beklenmeyen bir hata hesaplamayı durdurdu.</translation>
+    </message>
+</context>
+<context>
+    <name>tovrin::ui::Form1</name>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Hesapla</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Hesapla</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Temizle</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Çık</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çık</translation>
+    </message>
+    <message>
+        <source>Cost of Transportation</source>
+        <translation>Ulaşım</translation>
+    </message>
+    <message>
+        <source>Cost of Clothing</source>
+        <translation>Kıyafet</translation>
+    </message>
+    <message>
+        <source>Cost of Tickets</source>
+        <translation>Bilet</translation>
+    </message>
+    <message>
+        <source>Cost of Flowers</source>
+        <translation>Çiçek</translation>
+    </message>
+    <message>
+        <source>Cost of Dinner</source>
+        <translation>Akşam yemeği</translation>
+    </message>
+    <message>
+        <source>Total Cost</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>Tovrin Cost Calculator</source>
+        <translation>Tovrin Masraf Hesaplayıcısı</translation>
+    </message>
+    <message>
+        <source>Picture of a dancing couple</source>
+        <translation>Dans eden bir çiftin resmi</translation>
+    </message>
+    <message>
+        <source>Total Cost %1</source>
+        <translation>Toplam %1</translation>
+    </message>
+</context>
+<context>
+    <name>tovrin::ui::TotalLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopyala</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tümünü Seç</translation>
+    </message>
+</context>
+</TS>
