@@ -200,10 +200,9 @@ QStringList FitProblems(QWidget* form) {
 }
 
 // The fonts desktops give their buttons, as a test's rows: GNOME, KDE and
-// Xfce, and GNOME's a
-// quarter larger. (GNOME's large-text setting itself, Xft.dpi 120, makes
-// Qt 6 scale the whole window by 1.25, captions, buttons and all, so what
-// fits at 96 dpi fits there.)
+// Xfce, and GNOME's a quarter larger. (GNOME's large-text setting itself,
+// Xft.dpi 120, makes Qt 6 scale the whole window by 1.25, captions, buttons
+// and all, so what fits at 96 dpi fits there.)
 void AddDesktopFontRows() {
   QTest::addColumn<QString>("family");
   QTest::addColumn<double>("points");
