@@ -69,7 +69,9 @@ english_whatis=$(lexgrog "$scratch/root/usr/share/man/man1/$package.1.gz") \
 for language in $languages; do
   page=./usr/share/man/$language/man1/$package.1.gz
   grep -q " $page\$" <<<"$listing" || fail "missing $page"
-  whatis=$(lexgrog "$scratch/root/$page") || fail "lexgrog cannot read the man page in $language"
+  whatis=$(lexgrog "$scratch/root/$page") \
+    || fail "lexgrog cannot read the man page in $language: man-db knows no such NAME heading" \
+            "(keep the English NAME there)"
   [[ ${whatis#*: } != "${english_whatis#*: }" ]] || fail "the man page in $language is English: $whatis"
   echo "man page in $language: ${whatis#*: }"
 done
