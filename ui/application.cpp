@@ -13,6 +13,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/identity.h"
+#include "ui/startup_language.h"
 
 namespace tovrin::ui {
 namespace {
@@ -26,8 +27,7 @@ namespace {
 // alone: a German window on an English system still writes 12.5.
 void InstallTranslations() {
   auto* own = new QTranslator(qApp);
-  if (!own->load(QLocale::system(), QStringLiteral("tovrin"), QStringLiteral("_"),
-                 QStringLiteral(":/i18n"))) {
+  if (!LoadWindowTranslation(*own)) {
     delete own;
     return;
   }
@@ -42,6 +42,11 @@ void InstallTranslations() {
 }
 
 }  // namespace
+
+bool LoadWindowTranslation(QTranslator& translator) {
+  return translator.load(QLocale::system(), QStringLiteral("tovrin"), QStringLiteral("_"),
+                         QStringLiteral(":/i18n"));
+}
 
 void SetUpApplication() {
   // The name is also the window class on X11, which the desktop entry's
@@ -83,21 +88,24 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
   }
   // The one fatal error before the application exists is that no platform
   // plugin could start, which on a desktop means no display to talk to.
+  // Said in the language the window would have spoken; Qt's translator is
+  // not there yet, so the words come from the table compiled in.
+  const std::string_view language = StartupLanguage(LanguageSettings::FromEnvironment());
   const std::string display = Variable("DISPLAY");
   const std::string wayland = Variable("WAYLAND_DISPLAY");
+  std::string line;
   if (display.empty() && wayland.empty()) {
-    std::fprintf(
-        stderr,
-        "%s: cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY "
-        "is set)\n",
-        program_name);
+    line = StartupText(language, kNoDisplayText);
   } else {
-    std::fprintf(
-        stderr, "%s: cannot open its window: could not connect to the display (%s%s%s)\n",
-        program_name, display.empty() ? "" : ("DISPLAY=" + display).c_str(),
-        !display.empty() && !wayland.empty() ? ", " : "",
-        wayland.empty() ? "" : ("WAYLAND_DISPLAY=" + wayland).c_str());
+    std::string names;
+    if (!display.empty()) names = "DISPLAY=" + display;
+    if (!display.empty() && !wayland.empty()) names += ", ";
+    if (!wayland.empty()) names += "WAYLAND_DISPLAY=" + wayland;
+    line = StartupText(language, kNoConnectionText);
+    if (const std::size_t at = line.find("%1"); at != std::string::npos)
+      line.replace(at, 2, names);
   }
+  std::fprintf(stderr, "%s: %s\n", program_name, line.c_str());
   std::fflush(stderr);
   std::_Exit(1);
 }

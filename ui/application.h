@@ -1,6 +1,8 @@
 // Who the program says it is, and how it starts.
 #pragma once
 
+class QTranslator;
+
 namespace tovrin::ui {
 
 // Everything the program sets up once the QApplication exists and before
@@ -9,6 +11,12 @@ namespace tovrin::ui {
 // right after the QApplication is made, by the program and by anything that
 // must start exactly like it (the window tests, the start-up probe).
 void SetUpApplication();
+
+// Loads the window's own translation for the desktop's languages into
+// `translator`, as SetUpApplication does; false where the window speaks
+// English. (What the program says before that, StartupLanguage chooses
+// the same way without Qt.)
+bool LoadWindowTranslation(QTranslator& translator);
 
 // Turns Qt's abort when no display can be reached (a page of advice, then
 // SIGABRT and perhaps a core dump) into one line on standard error and exit

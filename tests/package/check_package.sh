@@ -62,6 +62,21 @@ for language in $languages; do
       || fail "the metadata has no $element in $language"
   done
 done
+# The man page in every language the window speaks, where man looks for it,
+# with a whatis line of its own: lexgrog (what mandb indexes with) reads the
+# NAME section under its translated heading, and the summary there is not
+# the English one.
+english_whatis=$(lexgrog "$scratch/root/usr/share/man/man1/$package.1.gz") \
+  || fail "lexgrog cannot read the English man page"
+for language in $languages; do
+  page=./usr/share/man/$language/man1/$package.1.gz
+  grep -q " $page\$" <<<"$listing" || fail "missing $page"
+  whatis=$(lexgrog "$scratch/root/$page") \
+    || fail "lexgrog cannot read the man page in $language: man-db knows no such NAME heading" \
+            "(keep the English NAME there)"
+  [[ ${whatis#*: } != "${english_whatis#*: }" ]] || fail "the man page in $language is English: $whatis"
+  echo "man page in $language: ${whatis#*: }"
+done
 
 lint=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges') || true
 echo "lintian: ${lint:-clean}"

@@ -1,0 +1,159 @@
+#include "ui/startup_language.h"
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+
+namespace tovrin::ui {
+namespace {
+
+struct StartupLanguageEntry {
+  std::string_view name;    // as the translation's file is named: "pt_BR"
+  std::string_view bare;    // the language alone where it leads here: "pt"
+  std::string_view script;  // the script that language alone stands for
+};
+
+struct StartupTextEntry {
+  std::string_view language;
+  std::string_view source;
+  const char* translation;
+};
+
+// kStartupLanguages and kStartupTexts, from the Qt Linguist files.
+#include "ui/startup_texts.inc"
+
+bool IsAsciiLetters(std::string_view text) {
+  for (const char c : text) {
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  }
+  return true;
+}
+
+bool IsAsciiDigits(std::string_view text) {
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+std::string Cased(std::string_view text, bool first_upper, bool rest_upper) {
+  std::string out(text);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const bool upper = i == 0 ? first_upper : rest_upper;
+    const char c = out[i];
+    if (upper && c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 'a' + 'A');
+    if (!upper && c >= 'A' && c <= 'Z') out[i] = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+// A locale name as the environment writes it, "pt_BR.UTF-8", "sr_RS@latin",
+// "zh-Hant-TW", taken apart as Qt takes it: a language of two or three
+// letters, then perhaps a script of four letters, then perhaps a territory
+// of two letters or three digits; the code set and modifier do not matter.
+// "C", "POSIX" and anything else without a language give nothing.
+struct LocaleName {
+  std::string language;   // "pt"
+  std::string script;     // "Hant"
+  std::string territory;  // "BR"
+};
+
+std::optional<LocaleName> ParseLocaleName(std::string_view text) {
+  text = text.substr(0, text.find_first_of(".@"));
+  LocaleName name;
+  std::size_t part = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find_first_of("_-");
+    const std::string_view piece = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (part == 0) {
+      if (piece.size() < 2 || piece.size() > 3 || !IsAsciiLetters(piece))
+        return std::nullopt;
+      name.language = Cased(piece, false, false);
+    } else if (part == 1 && piece.size() == 4 && IsAsciiLetters(piece)) {
+      name.script = Cased(piece, true, false);
+    } else if ((piece.size() == 2 && IsAsciiLetters(piece)) ||
+               (piece.size() == 3 && IsAsciiDigits(piece))) {
+      name.territory = Cased(piece, true, true);
+      break;
+    } else {
+      break;  // Qt reads no further either
+    }
+    ++part;
+  }
+  return name;
+}
+
+std::string_view Shipped(std::string_view name) {
+  for (const StartupLanguageEntry& language : kStartupLanguages) {
+    if (language.name == name) return language.name;
+  }
+  return {};
+}
+
+// The translation one entry of the user's languages leads Qt's translator
+// to, or "".
+std::string_view TranslationFor(std::string_view entry) {
+  const std::optional<LocaleName> name = ParseLocaleName(entry);
+  if (!name) return {};
+  if (!name->territory.empty()) {
+    if (const auto found = Shipped(name->language + "_" + name->territory);
+        !found.empty())
+      return found;
+  }
+  if (const auto found = Shipped(name->language); !found.empty()) return found;
+  if (name->territory.empty()) {
+    for (const StartupLanguageEntry& language : kStartupLanguages) {
+      if (!language.bare.empty() && language.bare == name->language &&
+          (name->script.empty() || name->script == language.script))
+        return language.name;
+    }
+  }
+  return {};
+}
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+}  // namespace
+
+LanguageSettings LanguageSettings::FromEnvironment() {
+  return {Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"),
+          Variable("LANG")};
+}
+
+std::string_view StartupLanguage(const LanguageSettings& settings) {
+  const std::string& locale = !settings.lc_all.empty()        ? settings.lc_all
+                              : !settings.lc_messages.empty() ? settings.lc_messages
+                                                              : settings.lang;
+  if (settings.language.empty()) return TranslationFor(locale);
+  // LANGUAGE stands in for the locale's language entirely, even under the C
+  // locale: the first of its languages that the window speaks wins, and
+  // none of them means English. An empty entry stands for the locale's
+  // language where LANGUAGE starts with one (Qt takes the locale from
+  // LANGUAGE's first entry otherwise, so then it adds nothing).
+  std::string_view languages = settings.language;
+  const bool starts_empty = languages.front() == ':';
+  for (;;) {
+    const std::size_t end = languages.find(':');
+    const std::string_view entry = languages.substr(0, end);
+    const std::string_view found = !entry.empty() ? TranslationFor(entry)
+                                   : starts_empty ? TranslationFor(locale)
+                                                  : std::string_view();
+    if (!found.empty()) return found;
+    if (end == std::string_view::npos) return {};
+    languages.remove_prefix(end + 1);
+  }
+}
+
+const char* StartupText(std::string_view language, const char* english) {
+  if (language.empty()) return english;
+  for (const StartupTextEntry& text : kStartupTexts) {
+    if (text.language == language && text.source == english) return text.translation;
+  }
+  return english;
+}
+
+}  // namespace tovrin::ui
