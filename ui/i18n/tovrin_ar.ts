@@ -103,6 +103,19 @@
     </message>
 </context>
 <context>
+    <name>tovrin::ui::StartupGuard</name>
+    <message>
+        <source>cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <extracomment>The program&apos;s name and a colon come before this line, on the terminal.</extracomment>
+        <translation>تعذّر فتح النافذة: لا توجد شاشة عرض (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>cannot open its window: could not connect to the display (%1)</source>
+        <extracomment>The program&apos;s name and a colon come before this line, on the terminal. %1 is the display that was set, as DISPLAY=:0 or WAYLAND_DISPLAY=wayland-0.</extracomment>
+        <translation>تعذّر فتح النافذة: تعذّر الاتصال بشاشة العرض (%1)</translation>
+    </message>
+</context>
+<context>
     <name>tovrin::ui::TotalLabel</name>
     <message>
         <source>&amp;Copy</source>

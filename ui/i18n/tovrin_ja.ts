@@ -103,6 +103,19 @@
     </message>
 </context>
 <context>
+    <name>tovrin::ui::StartupGuard</name>
+    <message>
+        <source>cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <extracomment>The program&apos;s name and a colon come before this line, on the terminal.</extracomment>
+        <translation>ウィンドウを開けません: ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</translation>
+    </message>
+    <message>
+        <source>cannot open its window: could not connect to the display (%1)</source>
+        <extracomment>The program&apos;s name and a colon come before this line, on the terminal. %1 is the display that was set, as DISPLAY=:0 or WAYLAND_DISPLAY=wayland-0.</extracomment>
+        <translation>ウィンドウを開けません: ディスプレイに接続できませんでした (%1)</translation>
+    </message>
+</context>
+<context>
     <name>tovrin::ui::TotalLabel</name>
     <message>
         <source>&amp;Copy</source>
