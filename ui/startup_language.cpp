@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace tovrin::ui {
 namespace {
@@ -47,6 +48,19 @@ std::string Cased(std::string_view text, bool first_upper, bool rest_upper) {
   return out;
 }
 
+// Qt reads the withdrawn language codes, which older systems and Android
+// still write, as the codes that replaced them: LANG=iw_IL gets the Hebrew
+// window.
+std::string CurrentCode(std::string language) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7>
+      kWithdrawn{{{"no", "nb"}, {"tl", "fil"}, {"sh", "sr"}, {"mo", "ro"},
+                  {"iw", "he"}, {"in", "id"}, {"ji", "yi"}}};
+  for (const auto& [old_code, code] : kWithdrawn) {
+    if (language == old_code) return std::string(code);
+  }
+  return language;
+}
+
 // A locale name as the environment writes it, "pt_BR.UTF-8", "sr_RS@latin",
 // "zh-Hant-TW", taken apart as Qt takes it: a language of two or three
 // letters, then perhaps a script of four letters, then perhaps a territory
@@ -69,7 +83,7 @@ std::optional<LocaleName> ParseLocaleName(std::string_view text) {
     if (part == 0) {
       if (piece.size() < 2 || piece.size() > 3 || !IsAsciiLetters(piece))
         return std::nullopt;
-      name.language = Cased(piece, false, false);
+      name.language = CurrentCode(Cased(piece, false, false));
     } else if (part == 1 && piece.size() == 4 && IsAsciiLetters(piece)) {
       name.script = Cased(piece, true, false);
     } else if ((piece.size() == 2 && IsAsciiLetters(piece)) ||

@@ -143,6 +143,11 @@ class StartupLanguageTest : public QObject {
     row("three letters: ptx", s("ptx"), unset, unset, unset);
     row("Ukrainian: uk_UA", unset, unset, unset, s("uk_UA.UTF-8"));
     row("Hebrew, old code: iw_IL", unset, unset, unset, s("iw_IL.UTF-8"));
+    row("Hebrew, old code alone: LANG=iw", unset, unset, unset, s("iw"));
+    row("Hebrew, old code: LANGUAGE=iw", s("iw"), unset, unset, unset);
+    row("Hebrew, old code: LANGUAGE=iw_IL", s("iw_IL"), unset, unset, s("de_DE.UTF-8"));
+    row("Hebrew, old code, then German: LANGUAGE=iw:de", s("iw:de"), unset, unset, unset);
+    row("Indonesian, old code: in_ID (not shipped)", unset, unset, unset, s("in_ID.UTF-8"));
     row("Norwegian: nb:no", s("nb:no"), unset, unset, unset);
     // Each language the window ships, named three ways.
     for (const QString& language : ShippedLanguages()) {
