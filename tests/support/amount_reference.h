@@ -101,13 +101,18 @@ inline std::vector<Unit> Units(std::string_view text) {
         // The zero of a run of ten is the digit's own code point less its
         // value, which holds for every run Unicode has.
         const std::string& b = digit.bytes;
+        const auto byte = [&b](std::size_t k) {
+          return static_cast<char32_t>(static_cast<unsigned char>(b[k]));
+        };
         char32_t code = 0;
-        if (b.size() == 1) code = static_cast<unsigned char>(b[0]);
-        if (b.size() == 2) code = ((b[0] & 0x1F) << 6) | (b[1] & 0x3F);
-        if (b.size() == 3) code = ((b[0] & 0x0F) << 12) | ((b[1] & 0x3F) << 6) | (b[2] & 0x3F);
+        if (b.size() == 1) code = byte(0);
+        if (b.size() == 2) code = ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
+        if (b.size() == 3) {
+          code = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+        }
         if (b.size() == 4) {
-          code = ((b[0] & 0x07) << 18) | ((b[1] & 0x3F) << 12) | ((b[2] & 0x3F) << 6) |
-                 (b[3] & 0x3F);
+          code = ((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) |
+                 ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
         }
         unit = {static_cast<char>('0' + digit.value), code - static_cast<char32_t>(digit.value),
                 b.size(), false};
