@@ -90,7 +90,7 @@ QList<QPair<int, int>> EntryBox::SpansFrom(int from) const {
   // down its middle.
   const int caret_x = qRound(QRectF(cursorRect()).center().x());
   const bool one_direction =
-      !isRightToLeft() && !all.isRightToLeft() &&
+      !isRightToLeft() &&
       std::none_of(all.begin(), all.end(), [](QChar c) {
         return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
       });

@@ -113,28 +113,10 @@ TEST(ReadAmount, ScriptsDoNotMix) {
 // digit: the reading's runs of ten miss none and add none.
 TEST(ReadAmount, EveryCodePointAloneReadsAsItsDigitValue) {
   std::map<char32_t, int> listed;
-  struct Entry {
-    char32_t code;
-    int value;
-  };
-  static constexpr Entry kList[] = {
-#include "support/decimal_digits_list.inc"
-  };
-  for (const Entry& e : kList) listed[e.code] = e.value;
+  for (const reference::ListedDigit& digit : reference::AllDigits()) listed[digit.code] = digit.value;
   for (char32_t c = 0; c <= 0x10FFFF; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;  // surrogates have no UTF-8
-    std::string text;
-    if (c < 0x80) {
-      text += static_cast<char>(c);
-    } else if (c < 0x800) {
-      text += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-    } else if (c < 0x10000) {
-      text += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-               static_cast<char>(0x80 | (c & 0x3F))};
-    } else {
-      text += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-               static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-    }
+    const std::string text = reference::Utf8Of(c);
     const auto found = listed.find(c);
     const double expected = found == listed.end() ? 0 : found->second;
     ASSERT_EQ(ReadAmount(text), expected) << "U+" << std::hex << static_cast<unsigned>(c);

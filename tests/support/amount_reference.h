@@ -39,9 +39,32 @@ inline std::size_t BlankAt(std::string_view text, std::size_t i) {
 }
 
 // Every decimal digit there is, with its value, in its UTF-8 bytes.
-struct ListedDigit {
+// The UTF-8 bytes of a code point that is not a surrogate.
+inline std::string Utf8Of(char32_t c) {
   std::string bytes;
+  if (c < 0x80) {
+    bytes += static_cast<char>(c);
+  } else if (c < 0x800) {
+    bytes += static_cast<char>(0xC0 | (c >> 6));
+    bytes += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    bytes += static_cast<char>(0xE0 | (c >> 12));
+    bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    bytes += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    bytes += static_cast<char>(0xF0 | (c >> 18));
+    bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    bytes += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return bytes;
+}
+
+// Every decimal digit there is: its code point, its value and its UTF-8.
+struct ListedDigit {
+  char32_t code;
   int value;
+  std::string bytes;
 };
 inline const std::vector<ListedDigit>& AllDigits() {
   static const std::vector<ListedDigit> digits = [] {
@@ -53,26 +76,7 @@ inline const std::vector<ListedDigit>& AllDigits() {
 #include "support/decimal_digits_list.inc"
     };
     std::vector<ListedDigit> out;
-    for (const Entry& e : kList) {
-      std::string bytes;
-      const char32_t c = e.code;
-      if (c < 0x80) {
-        bytes += static_cast<char>(c);
-      } else if (c < 0x800) {
-        bytes += static_cast<char>(0xC0 | (c >> 6));
-        bytes += static_cast<char>(0x80 | (c & 0x3F));
-      } else if (c < 0x10000) {
-        bytes += static_cast<char>(0xE0 | (c >> 12));
-        bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (c & 0x3F));
-      } else {
-        bytes += static_cast<char>(0xF0 | (c >> 18));
-        bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (c & 0x3F));
-      }
-      out.push_back({bytes, e.value});
-    }
+    for (const Entry& e : kList) out.push_back({e.code, e.value, Utf8Of(e.code)});
     return out;
   }();
   return digits;
@@ -100,22 +104,8 @@ inline std::vector<Unit> Units(std::string_view text) {
       if (text.substr(i, digit.bytes.size()) == digit.bytes) {
         // The zero of a run of ten is the digit's own code point less its
         // value, which holds for every run Unicode has.
-        const std::string& b = digit.bytes;
-        const auto byte = [&b](std::size_t k) {
-          return static_cast<char32_t>(static_cast<unsigned char>(b[k]));
-        };
-        char32_t code = 0;
-        if (b.size() == 1) code = byte(0);
-        if (b.size() == 2) code = ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
-        if (b.size() == 3) {
-          code = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
-        }
-        if (b.size() == 4) {
-          code = ((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) |
-                 ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
-        }
-        unit = {static_cast<char>('0' + digit.value), code - static_cast<char32_t>(digit.value),
-                b.size(), false};
+        unit = {static_cast<char>('0' + digit.value),
+                digit.code - static_cast<char32_t>(digit.value), digit.bytes.size(), false};
         break;
       }
     }
