@@ -18,8 +18,18 @@ scratch=$(mktemp -d)
 chmod 700 "$scratch"
 daemon=""
 cleanup() {
-  if [[ -n $daemon ]]; then kill "$daemon" 2>/dev/null && wait "$daemon" 2>/dev/null || true; fi
-  rm -rf "$scratch"
+  if [[ -n $daemon ]]; then
+    # Asked to exit, the daemon stops its engines too; killed, it would leave
+    # them writing their learned words into the scratch directory.
+    ibus exit >/dev/null 2>&1 || kill "$daemon" 2>/dev/null || true
+    wait "$daemon" 2>/dev/null || true
+  fi
+  # An engine may still be closing its files for a moment after that.
+  for _ in $(seq 50); do
+    rm -rf "$scratch" 2>/dev/null && break
+    sleep 0.1
+  done
+  return 0
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
