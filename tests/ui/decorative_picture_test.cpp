@@ -97,7 +97,7 @@ class DecorativePictureTest : public QObject {
   // black and draws nothing outside it. The ground around is a green the
   // drawing has nowhere.
   void replayFillsItsAreaAlone() {
-    const QRgb ground = qRgb(0, 255, 0);
+    static constexpr QRgb ground = qRgb(0, 255, 0);
     QImage image(QSize(160, 180) * 2, QImage::Format_RGB32);
     image.setDevicePixelRatio(2);
     image.fill(ground);
@@ -106,7 +106,7 @@ class DecorativePictureTest : public QObject {
       tovrin::ui::ReplayDancingCouple(&painter, QRectF(10, 20, 100, 120));
     }
     const QRect inside(20, 40, 200, 240);
-    const auto is_ground = [ground](QRgb p) { return p == ground; };
+    const auto is_ground = [](QRgb p) { return p == ground; };
     const auto coloured = [](QRgb p) { return std::max({qRed(p), qGreen(p), qBlue(p)}) >= 48; };
     QCOMPARE(CountPixels(image, inside, is_ground), 0);
     QVERIFY(CountPixels(image, inside, coloured) > inside.width() * inside.height() / 6);
