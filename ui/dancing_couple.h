@@ -1,7 +1,8 @@
 // How the dancing couple is drawn: on black, antialiased, scaled to the
-// area. The window draws it this way at run time wherever its pixels are
-// not one to one, and svg_pixels draws it this way at build time for the
-// window to show where they are; sharing this keeps the two identical.
+// area. svg_pixels draws it this way at build time, both as the pixels the
+// window shows at one device pixel per pixel and as the paint commands it
+// replays at any other scale; sharing this keeps the two identical, and the
+// tests hold both to it.
 #pragma once
 
 #include <QPainter>

@@ -1,10 +1,9 @@
 #include "ui/decorative_picture.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QPicture>
 
 #include "ui/contrast.h"
-#include "ui/dancing_couple.h"
 
 namespace tovrin::ui {
 namespace {
@@ -18,8 +17,12 @@ QColor FocusColour(const QPalette& palette) {
 }
 
 // kPictureWidth, kPictureHeight, kPicturePixels: the drawing at its own
-// size as the window draws it, drawn at build time by svg_pixels.
+// size as Qt SVG draws it, drawn at build time by svg_pixels.
 #include "ui/picture_pixels.inc"
+
+// kPictureRecording: Qt SVG's paint commands for the same drawing at the
+// same size, recorded at build time by svg_pixels into a QPicture.
+#include "ui/picture_recording.inc"
 
 // Where one pixel of the picture is one pixel of the device: no scaling, no
 // rotation, and no shift by part of a pixel.
@@ -32,6 +35,23 @@ bool OneToOne(const QPainter& painter) {
 
 }  // namespace
 
+// The recording rather than the SVG: replaying it paints what Qt SVG paints
+// (the same paths, brushes and transforms through the same painter) without
+// Qt SVG, which the program then need not load, nor parse the SVG.
+void ReplayDancingCouple(QPainter* painter, const QRectF& area) {
+  static const QPicture recording = [] {
+    QPicture picture;
+    picture.setData(reinterpret_cast<const char*>(kPictureRecording),
+                    sizeof kPictureRecording);
+    return picture;
+  }();
+  painter->save();
+  painter->translate(area.topLeft());
+  painter->scale(area.width() / kPictureWidth, area.height() / kPictureHeight);
+  painter->drawPicture(0, 0, recording);
+  painter->restore();
+}
+
 DecorativePicture::DecorativePicture(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -39,26 +59,21 @@ DecorativePicture::DecorativePicture(QWidget* parent) : QWidget(parent) {
   setFixedSize(kPictureWidth, kPictureHeight);
 }
 
-DecorativePicture::~DecorativePicture() = default;
-
 QSize DecorativePicture::sizeHint() const { return {kPictureWidth, kPictureHeight}; }
 
 void DecorativePicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (OneToOne(painter)) {
-    // The pixels drawn at build time, exactly what drawing the SVG here
-    // would give: parsing and drawing it took 4 % of the instructions the
-    // window spent before its first frame, copying these takes next to none.
+    // The pixels drawn at build time, exactly what replaying the recording
+    // here would give: replaying it costs more than copying these, which
+    // takes next to none.
     static const QImage pixels(reinterpret_cast<const uchar*>(kPicturePixels),
                                kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     painter.drawImage(0, 0, pixels);
   } else {
     // Scaled (a high-DPI screen, a scaled desktop): drawn as vectors, so
     // that it stays crisp at any device pixel ratio.
-    if (!drawing_)
-      drawing_ =
-          std::make_unique<QSvgRenderer>(QStringLiteral(":/assets/dancing_couple.svg"));
-    DrawDancingCouple(&painter, drawing_.get(), QRectF(rect()));
+    ReplayDancingCouple(&painter, QRectF(rect()));
   }
   if (hasFocus()) {
     // Inside the picture's own area, so that nothing spills onto the

@@ -4,19 +4,22 @@
 // and it is always the size of its picture, whatever it is resized to.
 #pragma once
 
+#include <QRectF>
 #include <QWidget>
-#include <memory>
 
-class QSvgRenderer;
+class QPainter;
 
 namespace tovrin::ui {
+
+// The drawing as Qt SVG paints it on black, antialiased, scaled to the area:
+// its paint commands, recorded at build time, replayed through the painter.
+void ReplayDancingCouple(QPainter* painter, const QRectF& area);
 
 class DecorativePicture : public QWidget {
   Q_OBJECT
 
  public:
   explicit DecorativePicture(QWidget* parent = nullptr);
-  ~DecorativePicture() override;
 
   QSize sizeHint() const override;
 
@@ -24,10 +27,6 @@ class DecorativePicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-
- private:
-  // The SVG, read the first time it has to be drawn as vectors.
-  std::unique_ptr<QSvgRenderer> drawing_;
 };
 
 }  // namespace tovrin::ui

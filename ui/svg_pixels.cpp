@@ -1,19 +1,25 @@
-// Build-time tool: draws an SVG with Qt SVG and writes the pixels out as
-// C++ arrays, so that the program shows them without drawing them at every
-// start.
+// Build-time tool: draws an SVG with Qt SVG and writes the pixels, or the
+// paint commands, out as C++ arrays, so that the program shows the drawing
+// without Qt SVG and without drawing it from the SVG at every start.
 //   svg_pixels icon ICON.svg OUTPUT.inc SIZE...
 //     The window icon at each size, for window_icon.cpp: drawn exactly as
 //     Qt's own SVG icon engine would draw it for the window at run time
 //     (antialiased, onto a transparent square); straight (not
 //     premultiplied) 0xAARRGGBB.
 //   svg_pixels picture DRAWING.svg OUTPUT.inc
-//     The dancing couple at its own size, for decorative_picture.cpp: drawn
-//     exactly as the window draws it (DrawDancingCouple); opaque 0xffRRGGBB.
-// Rows top to bottom.
+//     The dancing couple at its own size, for decorative_picture.cpp, as
+//     the window shows it at one device pixel per pixel (DrawDancingCouple);
+//     opaque 0xffRRGGBB, rows top to bottom.
+//   svg_pixels recording DRAWING.svg OUTPUT.inc
+//     The same drawing recorded as Qt SVG paints it, into a QPicture at the
+//     drawing's own size: the bytes (QPicture::data()) that
+//     decorative_picture.cpp replays wherever the window is scaled, so that
+//     the program draws the couple crisply at any scale without Qt SVG.
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QSvgRenderer>
 #include <cstdio>
 #include <cstdlib>
@@ -68,15 +74,37 @@ void Picture(QSvgRenderer& renderer, QByteArray& out) {
   out += PixelArray("kPicturePixels", image);
 }
 
+// "constexpr unsigned char kPictureRecording[] = {...};": the
+// paint commands, in QPicture's own format (a QDataStream, big-endian
+// whatever the host), so the bytes are the same on every machine and every
+// build.
+void Recording(QSvgRenderer& renderer, QByteArray& out) {
+  QPicture recording;
+  {
+    QPainter painter(&recording);
+    tovrin::ui::DrawDancingCouple(&painter, &renderer,
+                                  QRectF(QPointF(0, 0), renderer.defaultSize()));
+  }
+  const QByteArray bytes(recording.data(), recording.size());
+  out += "constexpr unsigned char kPictureRecording[] = {";
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    if (i % 16 == 0) out += "\n   ";
+    out += " 0x" + QByteArray::number(static_cast<uchar>(bytes[i]), 16) + ",";
+  }
+  out += "\n};\n";
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-  if (!((mode == "icon" && argc >= 5) || (mode == "picture" && argc == 4))) {
+  if (!((mode == "icon" && argc >= 5) ||
+        ((mode == "picture" || mode == "recording") && argc == 4))) {
     std::fprintf(stderr,
                  "usage: %s icon ICON.svg OUTPUT.inc SIZE...\n"
-                 "       %s picture DRAWING.svg OUTPUT.inc\n",
-                 argv[0], argv[0]);
+                 "       %s picture DRAWING.svg OUTPUT.inc\n"
+                 "       %s recording DRAWING.svg OUTPUT.inc\n",
+                 argv[0], argv[0], argv[0]);
     return 2;
   }
   QSvgRenderer renderer(QString::fromLocal8Bit(argv[2]));
@@ -90,8 +118,10 @@ int main(int argc, char* argv[]) {
                    "; do not edit.\n";
   if (mode == "icon") {
     if (!Icon(renderer, argv + 4, argc - 4, out)) return 2;
-  } else {
+  } else if (mode == "picture") {
     Picture(renderer, out);
+  } else {
+    Recording(renderer, out);
   }
 
   QFile file(QString::fromLocal8Bit(argv[3]));

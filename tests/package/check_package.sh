@@ -28,9 +28,12 @@ depends=$(field Depends)
 # The fonts are compiled in; the package needs no font package.
 [[ $depends != *fonts-* ]] || fail "Depends names a font package: $depends"
 # Qt's translations carry Qt's own words in the window's languages.
-for lib in libqt6widgets6 libqt6svg6 libstdc++6 qt6-qpa-plugins qt6-translations-l10n; do
+for lib in libqt6widgets6 libstdc++6 qt6-qpa-plugins qt6-translations-l10n; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
+# The picture is replayed from paint commands recorded at build time; the
+# program draws no SVG and needs no Qt SVG.
+[[ $depends != *libqt6svg* ]] || fail "Depends names Qt SVG: $depends"
 
 listing=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/$package \

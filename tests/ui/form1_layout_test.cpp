@@ -221,16 +221,17 @@ class Form1LayoutTest : public WindowTest {
 
   // The picture is the drawing itself at any scale: at one device pixel per
   // pixel the window shows pixels made when it was built, at any other scale
-  // it draws the SVG; either way exactly what Qt SVG draws there, so never
-  // a blurred enlargement and never a stale copy. Shown in the window at 1x
-  // (on the screen's own backing store) and rendered alone at each scale.
+  // it replays Qt SVG's paint commands recorded then; either way exactly
+  // what Qt SVG draws there, so never a blurred enlargement and never a
+  // stale copy. Shown in the window at 1x (on the screen's own backing
+  // store) and rendered alone at each scale.
   void pictureIsTheDrawingAtAnyScale_data() {
     QTest::addColumn<qreal>("scale");
     QTest::newRow("1x, the pixels made at build time") << 1.0;
-    QTest::newRow("1.25x, drawn afresh") << 1.25;
-    QTest::newRow("1.5x, drawn afresh") << 1.5;
-    QTest::newRow("2x, drawn afresh") << 2.0;
-    QTest::newRow("3x, drawn afresh") << 3.0;
+    QTest::newRow("1.25x, replayed") << 1.25;
+    QTest::newRow("1.5x, replayed") << 1.5;
+    QTest::newRow("2x, replayed") << 2.0;
+    QTest::newRow("3x, replayed") << 3.0;
   }
   void pictureIsTheDrawingAtAnyScale() {
     QFETCH(qreal, scale);
@@ -243,7 +244,7 @@ class Form1LayoutTest : public WindowTest {
       return image;
     };
     const QImage expected = drawn([](QPainter* painter) {
-      QSvgRenderer drawing(QStringLiteral(":/assets/dancing_couple.svg"));
+      QSvgRenderer drawing(QStringLiteral(":/expected/dancing_couple.svg"));
       painter->fillRect(QRect(0, 0, 155, 191), Qt::black);
       painter->setRenderHint(QPainter::Antialiasing);
       drawing.render(painter, QRectF(0, 0, 155, 191));
