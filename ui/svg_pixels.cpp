@@ -10,11 +10,16 @@
 //     The dancing couple at its own size, for decorative_picture.cpp, as
 //     the window shows it at one device pixel per pixel (DrawDancingCouple);
 //     opaque 0xffRRGGBB, rows top to bottom.
+//   svg_pixels ico ICON.svg OUTPUT.ico SIZE...
+//     The icon for Windows (the .exe's and the window's there): one
+//     Windows icon file with the icon drawn at each size as the window icon
+//     is, each stored as PNG, which Windows reads at every size since Vista.
 //   svg_pixels recording DRAWING.svg OUTPUT.inc
 //     The same drawing recorded as Qt SVG paints it, into a QPicture at the
 //     drawing's own size: the bytes (QPicture::data()) that
 //     decorative_picture.cpp replays wherever the window is scaled, so that
 //     the program draws the couple crisply at any scale without Qt SVG.
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -40,26 +45,86 @@ QByteArray PixelArray(const QByteArray& name, const QImage& image) {
   return out + "\n};\n";
 }
 
-bool Icon(QSvgRenderer& renderer, char* sizes[], int count, QByteArray& out) {
-  QByteArray table = "constexpr WindowIconImage kWindowIconImages[] = {\n";
+// The icon at `size` pixels square, as Qt's SVG icon engine draws it:
+// antialiased, onto a transparent square; straight (not premultiplied) alpha.
+QImage IconImage(QSvgRenderer& renderer, int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    renderer.render(&painter);
+  }
+  image.convertTo(QImage::Format_ARGB32);
+  return image;
+}
+
+// The sizes given on the command line; false, with a message, for one
+// that is not a size (or too large for a Windows icon, for `most`).
+bool Sizes(char* args[], int count, int most, QList<int>& sizes) {
   for (int i = 0; i < count; ++i) {
-    const int size = std::atoi(sizes[i]);
-    if (size <= 0) {
-      std::fprintf(stderr, "svg_pixels: bad size %s\n", sizes[i]);
+    const int size = std::atoi(args[i]);
+    if (size <= 0 || size > most) {
+      std::fprintf(stderr, "svg_pixels: bad size %s\n", args[i]);
       return false;
     }
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-      QPainter painter(&image);
-      renderer.render(&painter);
-    }
-    image.convertTo(QImage::Format_ARGB32);
+    sizes.append(size);
+  }
+  return true;
+}
+
+bool Icon(QSvgRenderer& renderer, char* args[], int count, QByteArray& out) {
+  QList<int> sizes;
+  if (!Sizes(args, count, 4096, sizes)) return false;
+  QByteArray table = "constexpr WindowIconImage kWindowIconImages[] = {\n";
+  for (const int size : sizes) {
+    const QImage image = IconImage(renderer, size);
     const QByteArray name = "kPixels" + QByteArray::number(size);
     out += PixelArray(name, image);
     table += "    {" + QByteArray::number(size) + ", " + name + "},\n";
   }
   out += table + "};\n";
+  return true;
+}
+
+// A Windows icon file (ICO): a 6-byte header, then a 16-byte entry per
+// image saying its size and where its bytes lie, then the images; every
+// number little-endian. A width or height of 256 is written as 0.
+bool Ico(QSvgRenderer& renderer, char* args[], int count, QByteArray& out) {
+  QList<int> sizes;
+  if (!Sizes(args, count, 256, sizes)) return false;
+  QList<QByteArray> images;
+  for (const int size : sizes) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!IconImage(renderer, size).save(&buffer, "PNG")) return false;
+    images.append(png);
+  }
+  const auto put16 = [&out](quint32 v) {
+    out += char(v & 0xff);
+    out += char((v >> 8) & 0xff);
+  };
+  const auto put32 = [&put16](quint32 v) {
+    put16(v & 0xffff);
+    put16(v >> 16);
+  };
+  put16(0);  // reserved
+  put16(1);  // an icon, not a cursor
+  put16(static_cast<quint32>(images.size()));
+  quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
+  for (qsizetype i = 0; i < images.size(); ++i) {
+    const char side = static_cast<char>(sizes[i] == 256 ? 0 : sizes[i]);
+    out += side;  // width
+    out += side;  // height
+    out += '\0';  // no palette
+    out += '\0';  // reserved
+    put16(1);     // colour planes
+    put16(32);    // bits per pixel
+    put32(static_cast<quint32>(images[i].size()));
+    put32(offset);
+    offset += static_cast<quint32>(images[i].size());
+  }
+  for (const QByteArray& png : images) out += png;
   return true;
 }
 
@@ -98,13 +163,14 @@ void Recording(QSvgRenderer& renderer, QByteArray& out) {
 
 int main(int argc, char* argv[]) {
   const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-  if (!((mode == "icon" && argc >= 5) ||
+  if (!(((mode == "icon" || mode == "ico") && argc >= 5) ||
         ((mode == "picture" || mode == "recording") && argc == 4))) {
     std::fprintf(stderr,
                  "usage: %s icon ICON.svg OUTPUT.inc SIZE...\n"
+                 "       %s ico ICON.svg OUTPUT.ico SIZE...\n"
                  "       %s picture DRAWING.svg OUTPUT.inc\n"
                  "       %s recording DRAWING.svg OUTPUT.inc\n",
-                 argv[0], argv[0], argv[0]);
+                 argv[0], argv[0], argv[0], argv[0]);
     return 2;
   }
   QSvgRenderer renderer(QString::fromLocal8Bit(argv[2]));
@@ -113,10 +179,14 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  QByteArray out = "// Generated by svg_pixels from " +
-                   QFileInfo(QString::fromLocal8Bit(argv[2])).fileName().toUtf8() +
-                   "; do not edit.\n";
-  if (mode == "icon") {
+  QByteArray out;
+  if (mode != "ico")
+    out = "// Generated by svg_pixels from " +
+          QFileInfo(QString::fromLocal8Bit(argv[2])).fileName().toUtf8() +
+          "; do not edit.\n";
+  if (mode == "ico") {
+    if (!Ico(renderer, argv + 4, argc - 4, out)) return 2;
+  } else if (mode == "icon") {
     if (!Icon(renderer, argv + 4, argc - 4, out)) return 2;
   } else if (mode == "picture") {
     Picture(renderer, out);
