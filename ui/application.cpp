@@ -20,9 +20,10 @@ namespace {
 
 // The window in the desktop's language: the calculator's own words,
 // compiled in, and Qt's own (the message box's button, the boxes' context
-// menu) from the translations Qt installs, for the same language, so the two
-// never disagree. The language is the first of the desktop's UI languages
-// (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) that the calculator speaks;
+// menu) from the translations Qt installs (compiled in on Windows), for the
+// same language, so the two never disagree. The language is the first of the
+// desktop's UI languages (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) that the
+// calculator speaks;
 // English, the source, where none is. The numbers follow the numeric locale
 // alone: a German window on an English system still writes 12.5.
 void InstallTranslations() {
@@ -33,8 +34,13 @@ void InstallTranslations() {
   }
   QCoreApplication::installTranslator(own);
   auto* qt = new QTranslator(qApp);
-  if (qt->load(QStringLiteral("qtbase_") + own->language(),
-               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+#ifdef TOVRIN_QT_TRANSLATIONS
+  // Compiled in where there is no system Qt to take them from (Windows).
+  const QString qt_translations = QStringLiteral(TOVRIN_QT_TRANSLATIONS);
+#else
+  const QString qt_translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+  if (qt->load(QStringLiteral("qtbase_") + own->language(), qt_translations)) {
     QCoreApplication::installTranslator(qt);
   } else {
     delete qt;
