@@ -23,9 +23,9 @@ namespace {
 // menu) from the translations Qt installs (compiled in on Windows), for the
 // same language, so the two never disagree. The language is the first of the
 // desktop's UI languages (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) that the
-// calculator speaks;
-// English, the source, where none is. The numbers follow the numeric locale
-// alone: a German window on an English system still writes 12.5.
+// calculator speaks; English, the source, where none is. The numbers follow
+// the numeric locale alone: a German window on an English system still
+// writes 12.5.
 void InstallTranslations() {
   auto* own = new QTranslator(qApp);
   if (!LoadWindowTranslation(*own)) {
