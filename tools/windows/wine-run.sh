@@ -12,15 +12,21 @@ prefix=$1
 shift
 case $prefix in /*) ;; *) prefix=$PWD/$prefix ;; esac
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$prefix/system.reg" ]; then
+made=$prefix/.made-by-wine-run
+if [ ! -f "$made" ]; then
   # Tests started side by side wait for one another here: making a prefix
   # takes Wine half a minute, and two at once in one folder clash.
   mkdir -p "$(dirname "$prefix")"
   (
     flock 9
-    if [ ! -f "$prefix/system.reg" ]; then
-      wineboot --init >/dev/null 2>&1
+    made=$prefix/.made-by-wine-run
+if [ ! -f "$made" ]; then
+      # It says what it made and, without 32-bit Wine, that it has none;
+      # neither matters here.
+      wineboot --init >/dev/null 2>&1 \
+        || { echo "wine-run.sh: Wine could not make its prefix $prefix" >&2; exit 1; }
       wineserver --wait
+      touch "$made"
     fi
   ) 9>"$prefix.lock"
 fi
