@@ -204,9 +204,16 @@ inline std::optional<Reading> ReadWithLength(std::string_view text) {
       kept = j;
     }
   }
+#ifdef _WIN32
+  // Windows spells the same locale object and strtod_l its own way.
+  static const _locale_t c_locale = _create_locale(LC_ALL, "C");
+  errno = 0;
+  const double value = _strtod_l(number.c_str(), nullptr, c_locale);
+#else
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
   errno = 0;
   const double value = strtod_l(number.c_str(), nullptr, c_locale);
+#endif
   if (errno == ERANGE && std::isinf(value)) return std::nullopt;
   return counted(value, kept);
 }

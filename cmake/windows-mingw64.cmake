@@ -1,0 +1,34 @@
+# Cross-building the calculator for 64-bit Windows on Debian: MinGW-w64's
+# compilers (mingw64-compilers.cmake), the static Qt for Windows that
+# tools/windows/build-qt.sh builds, the host's Qt for the build's tools, and
+# Wine to run what is built (the tests, through CTest). Used by the
+# windows-core-tests and windows presets; ./dev windows-core-tests and
+# ./dev windows install what they need.
+include(${CMAKE_CURRENT_LIST_DIR}/mingw64-compilers.cmake)
+
+# Qt for Windows, where build-qt.sh puts it. Only the window needs it; the
+# core and its tests build without.
+if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+  set(_tovrin_cache "$ENV{XDG_CACHE_HOME}")
+else()
+  set(_tovrin_cache "$ENV{HOME}/.cache")
+endif()
+set(TOVRIN_WINDOWS_QT "${_tovrin_cache}/tovrin/qt-6.4.2-mingw64"
+  CACHE PATH "Qt for Windows, as tools/windows/build-qt.sh builds it")
+list(APPEND CMAKE_FIND_ROOT_PATH "${TOVRIN_WINDOWS_QT}")
+# The build's tools (moc, rcc, uic, lrelease, ...) are the host's Qt, of the
+# same version; Debian keeps its CMake packages under the multiarch folder.
+set(QT_HOST_PATH /usr CACHE PATH "The host's Qt, whose tools the build runs")
+file(GLOB _tovrin_host_qt_info LIST_DIRECTORIES true /usr/lib/*/cmake/Qt6HostInfo)
+if(_tovrin_host_qt_info)
+  list(GET _tovrin_host_qt_info 0 _tovrin_host_qt_info)
+  get_filename_component(_tovrin_host_qt_cmake "${_tovrin_host_qt_info}" DIRECTORY)
+  set(QT_HOST_PATH_CMAKE_DIR "${_tovrin_host_qt_cmake}"
+    CACHE PATH "The host's Qt's CMake packages")
+endif()
+
+# What is built runs under Wine, in a prefix of the build folder's own so
+# that nothing of the user's Wine set-up matters (wine-run.sh makes it on
+# first use).
+set(CMAKE_CROSSCOMPILING_EMULATOR
+  "${CMAKE_CURRENT_LIST_DIR}/../tools/windows/wine-run.sh;${CMAKE_BINARY_DIR}/wine-prefix")
