@@ -8,7 +8,6 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 
 #include "form1_driver.h"
 #include "ui/dancing_couple.h"
@@ -18,18 +17,6 @@ namespace {
 
 // The drawing's own size, in pixels, as its file declares it.
 constexpr QSize kSize(155, 191);
-
-// What `paint` draws onto a white image of the picture's size at the
-// device pixel ratio `ratio`, as the window's backing store is on a scaled
-// screen.
-QImage Drawn(qreal ratio, const std::function<void(QPainter*)>& paint) {
-  QImage image(kSize * ratio, QImage::Format_RGB32);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  paint(&painter);
-  return image;
-}
 
 // How far two images of the same size are apart: the pixels that differ
 // and the largest difference in any one channel.
@@ -77,10 +64,10 @@ class DecorativePictureTest : public QObject {
     QSvgRenderer drawing(QStringLiteral(":/expected/dancing_couple.svg"));
     QVERIFY(drawing.isValid());
     QCOMPARE(drawing.defaultSize(), kSize);
-    const QImage expected = Drawn(ratio, [&](QPainter* painter) {
+    const QImage expected = DrawnOnWhite(kSize, ratio, [&](QPainter* painter) {
       tovrin::ui::DrawDancingCouple(painter, &drawing, area);
     });
-    const QImage replayed = Drawn(ratio, [&](QPainter* painter) {
+    const QImage replayed = DrawnOnWhite(kSize, ratio, [&](QPainter* painter) {
       tovrin::ui::ReplayDancingCouple(painter, area);
     });
     QCOMPARE(replayed.size(), expected.size());

@@ -1,5 +1,6 @@
 #include "form1_driver.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 #include <cmath>
 #include <new>
@@ -131,6 +132,15 @@ PaletteForScope::PaletteForScope(bool dark) : before_(QApplication::palette()) {
 }
 
 PaletteForScope::~PaletteForScope() { QApplication::setPalette(before_); }
+
+QImage DrawnOnWhite(QSize size, qreal ratio, const std::function<void(QPainter*)>& paint) {
+  QImage image(size * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  paint(&painter);
+  return image;
+}
 
 int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& wanted) {
   int count = 0;

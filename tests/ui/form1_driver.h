@@ -18,6 +18,7 @@
 #include <QList>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPalette>
 #include <QPoint>
 #include <QProcess>
@@ -112,6 +113,10 @@ class PaletteForScope {
 // holds. `wanted` takes the pixel as QRgb, or as QColor (which drops alpha).
 int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& wanted);
 int CountPixels(const QImage& image, const std::function<bool(QRgb)>& wanted);
+
+// What `paint` draws onto a white image of `size` at the device pixel ratio
+// `ratio`, as a window's backing store is on a scaled screen.
+QImage DrawnOnWhite(QSize size, qreal ratio, const std::function<void(QPainter*)>& paint);
 
 // The pixels that differ between two images of the same size, such as two
 // grabs of one control.

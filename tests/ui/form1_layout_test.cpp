@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
-#include <functional>
 
 #include "form1_driver.h"
 #include "ui/caption_label.h"
+#include "ui/dancing_couple.h"
 #include "ui/decorative_picture.h"
 
 using tovrin::ui::CaptionLabel;
@@ -235,22 +235,14 @@ class Form1LayoutTest : public WindowTest {
   }
   void pictureIsTheDrawingAtAnyScale() {
     QFETCH(qreal, scale);
-    const auto drawn = [scale](const std::function<void(QPainter*)>& paint) {
-      QImage image(QSize(155, 191) * scale, QImage::Format_RGB32);
-      image.setDevicePixelRatio(scale);
-      image.fill(Qt::white);
-      QPainter painter(&image);
-      paint(&painter);
-      return image;
-    };
-    const QImage expected = drawn([](QPainter* painter) {
+    const QSize size(155, 191);
+    const QImage expected = DrawnOnWhite(size, scale, [&](QPainter* painter) {
       QSvgRenderer drawing(QStringLiteral(":/expected/dancing_couple.svg"));
-      painter->fillRect(QRect(0, 0, 155, 191), Qt::black);
-      painter->setRenderHint(QPainter::Antialiasing);
-      drawing.render(painter, QRectF(0, 0, 155, 191));
+      tovrin::ui::DrawDancingCouple(painter, &drawing, QRectF(QPointF(0, 0), size));
     });
     DecorativePicture picture;
-    const QImage shown = drawn([&](QPainter* painter) { picture.render(painter); });
+    const QImage shown =
+        DrawnOnWhite(size, scale, [&](QPainter* painter) { picture.render(painter); });
     QCOMPARE(shown, expected);
     if (scale == 1.0) {
       const QImage in_window =
