@@ -74,6 +74,18 @@ void Press(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 // The command runs on the key press, so it has run once Qt has seen the key
 // released.
+bool Xdotool(const QStringList& arguments) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), arguments);
+  const bool done = xdotool.waitForFinished(10000) &&
+                    xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+  if (!done) {
+    qWarning("xdotool %s failed: %s", qPrintable(arguments.join(QLatin1Char(' '))),
+             xdotool.readAllStandardError().constData());
+  }
+  return done;
+}
+
 bool PressOnServer(QWidget* form, const char* chord) {
   if (!QTest::qWaitForWindowActive(form)) {
     qWarning("the window is not active, so %s would go elsewhere", chord);
@@ -86,16 +98,7 @@ bool PressOnServer(QWidget* form, const char* chord) {
   }
   KeyReleaseWatch watch;
   qApp->installEventFilter(&watch);
-  QProcess xdotool;
-  xdotool.start(QStringLiteral("xdotool"),
-                {QStringLiteral("key"), QString::fromLatin1(chord)});
-  const bool sent = xdotool.waitForFinished(10000) &&
-                    xdotool.exitStatus() == QProcess::NormalExit &&
-                    xdotool.exitCode() == 0;
-  if (!sent) {
-    qWarning("xdotool key %s failed: %s", chord,
-             xdotool.readAllStandardError().constData());
-  }
+  const bool sent = Xdotool({QStringLiteral("key"), QString::fromLatin1(chord)});
   const bool arrived = sent && QTest::qWaitFor([&] { return watch.seen; }, 10000);
   qApp->removeEventFilter(&watch);
   if (sent && !arrived) qWarning("%s was sent but never arrived", chord);

@@ -87,6 +87,10 @@ void Press(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
 // runs has run.
 bool PressOnServer(QWidget* form, const char* chord);
 
+// Runs xdotool on the test's X server with these arguments; false, with a
+// warning saying why, when it fails or takes over 10 s.
+bool Xdotool(const QStringList& arguments);
+
 // Types the text into the box, one key at a time.
 void TypeInto(QWidget* form, const QString& box, const QString& text);
 

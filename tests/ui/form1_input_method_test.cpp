@@ -5,7 +5,6 @@
 // reach the boxes and count, a composition must land in the box as the text
 // it composed, and the Enter that ends a composition must not press
 // Calculate.
-#include <QProcess>
 #include <algorithm>
 
 #include "form1_driver.h"
@@ -17,17 +16,10 @@ namespace {
 // release before the engine has handed back its press, so the caller waits
 // for what the keys should have done, not for the keys.
 bool TypeOnServer(QWidget* form, const QString& keys) {
-  if (!QTest::qWaitForWindowActive(form)) return false;
-  QProcess xdotool;
-  xdotool.start(QStringLiteral("xdotool"),
-                QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                            QStringLiteral("30")} +
-                    keys.split(QLatin1Char(' ')));
-  const bool sent = xdotool.waitForFinished(10000) &&
-                    xdotool.exitStatus() == QProcess::NormalExit &&
-                    xdotool.exitCode() == 0;
-  if (!sent) qWarning("xdotool key %s failed", qPrintable(keys));
-  return sent;
+  return QTest::qWaitForWindowActive(form) &&
+         Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                             QStringLiteral("30")} +
+                 keys.split(QLatin1Char(' ')));
 }
 
 // Whether the text is Chinese characters only, as a pinyin composition
