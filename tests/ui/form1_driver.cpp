@@ -1,10 +1,16 @@
 #include "form1_driver.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
 #include <cmath>
 #include <new>
+#include <optional>
 #include <stdexcept>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 const QStringList kTabCycle = {"cmdCalculate",      "cmdReset",    "cmdExit",
                                "txtTransportation", "txtClothing", "txtTickets",
@@ -26,17 +32,72 @@ class KeyReleaseWatch : public QObject {
   }
 };
 
+// What xdotool wrote when it ended well; nullopt, with a warning saying why
+// unless `quiet`, when it failed or took over 10 s.
+std::optional<QByteArray> RunXdotool(const QStringList& arguments, bool quiet = false) {
+#ifdef Q_OS_WIN
+  // Under Wine the tests are Windows programs and xdotool is the host's.
+  // Wine starts a host program but gives back no process to wait on and no
+  // output to read, so the host's shell runs it (TOVRIN_XDOTOOL names the
+  // script, TOVRIN_XDOTOOL_RESULTS a host folder) and leaves the exit status
+  // in a file of this call's own.
+  static int calls = 0;
+  const QString result = QStringLiteral("%1/%2-%3")
+                             .arg(qEnvironmentVariable("TOVRIN_XDOTOOL_RESULTS"))
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(++calls);
+  if (!QProcess::startDetached(
+          QStringLiteral("Z:/bin/sh"),
+          QStringList{qEnvironmentVariable("TOVRIN_XDOTOOL"), result} + arguments)) {
+    if (!quiet)
+      qWarning("xdotool %s could not be started",
+               qPrintable(arguments.join(QLatin1Char(' '))));
+    return std::nullopt;
+  }
+  QFile status(QStringLiteral("Z:") + result);
+  const bool ended = QTest::qWaitFor([&] { return status.exists(); }, 10000);
+  QFile output(QStringLiteral("Z:%1.out").arg(result));
+  const bool read =
+      ended && status.open(QIODevice::ReadOnly) && output.open(QIODevice::ReadOnly);
+  const QByteArray said = read ? output.readAll() : QByteArray();
+  const bool done = read && status.readAll().trimmed() == "0";
+#else
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), arguments);
+  const bool done = xdotool.waitForFinished(10000) &&
+                    xdotool.exitStatus() == QProcess::NormalExit &&
+                    xdotool.exitCode() == 0;
+  const QByteArray said =
+      done ? xdotool.readAllStandardOutput() : xdotool.readAllStandardError();
+#endif
+  if (!done) {
+    if (!quiet)
+      qWarning("xdotool %s failed: %s", qPrintable(arguments.join(QLatin1Char(' '))),
+               said.constData());
+    return std::nullopt;
+  }
+  return said;
+}
+
+// The X window a top-level window is drawn in: its own id under X, and under
+// Wine the one Wine keeps with the window's handle.
+qulonglong XWindowOf(QWidget* form) {
+#ifdef Q_OS_WIN
+  return reinterpret_cast<qulonglong>(GetPropW(
+      reinterpret_cast<HWND>(form->window()->winId()), L"__wine_x11_whole_window"));
+#else
+  return static_cast<qulonglong>(form->window()->winId());
+#endif
+}
+
 // Whether the X server's input focus is on the form's window. Qt may call a
 // window active a moment before the server sends keys there: after a modal
 // box closes, the window manager's own hand-back of the focus and the
 // program's request race, and a key sent in between is lost. Qt cannot
 // tell; the server can.
 bool ServerFocusIsOn(QWidget* form) {
-  QProcess xdotool;
-  xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
-  if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0) return false;
-  return xdotool.readAllStandardOutput().trimmed().toULongLong() ==
-         static_cast<qulonglong>(form->window()->winId());
+  const auto focus = RunXdotool({QStringLiteral("getwindowfocus")}, /*quiet=*/true);
+  return focus && focus->trimmed().toULongLong() == XWindowOf(form);
 }
 
 // WCAG's relative luminance.
@@ -74,17 +135,7 @@ void Press(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 // The command runs on the key press, so it has run once Qt has seen the key
 // released.
-bool Xdotool(const QStringList& arguments) {
-  QProcess xdotool;
-  xdotool.start(QStringLiteral("xdotool"), arguments);
-  const bool done = xdotool.waitForFinished(10000) &&
-                    xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-  if (!done) {
-    qWarning("xdotool %s failed: %s", qPrintable(arguments.join(QLatin1Char(' '))),
-             xdotool.readAllStandardError().constData());
-  }
-  return done;
-}
+bool Xdotool(const QStringList& arguments) { return RunXdotool(arguments).has_value(); }
 
 bool PressOnServer(QWidget* form, const char* chord) {
   if (!QTest::qWaitForWindowActive(form)) {
@@ -99,10 +150,19 @@ bool PressOnServer(QWidget* form, const char* chord) {
   KeyReleaseWatch watch;
   qApp->installEventFilter(&watch);
   const bool sent = Xdotool({QStringLiteral("key"), QString::fromLatin1(chord)});
-  const bool arrived = sent && QTest::qWaitFor([&] { return watch.seen; }, 10000);
+  // A key that closes the window has run its command too, though its
+  // release may go to no window of the program (as under Wine).
+  const bool arrived =
+      sent && QTest::qWaitFor([&] { return watch.seen || !form->isVisible(); }, 10000);
   qApp->removeEventFilter(&watch);
   if (sent && !arrived) qWarning("%s was sent but never arrived", chord);
   return arrived;
+}
+
+QByteArray AccessChord(QWidget* form, const QString& button) {
+  const QKeySequence key =
+      QKeySequence::mnemonic(Control<QPushButton>(form, button)->text());
+  return "alt+" + key.toString(QKeySequence::PortableText).toLower().toUtf8();
 }
 
 void TypeInto(QWidget* form, const QString& box, const QString& text) {

@@ -83,12 +83,18 @@ void Press(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
 // Qt only matches mnemonics against keys that come from the platform, which
 // synthesized Qt events do not. The key goes where the server's input focus
 // is, so the window must be active first, and the server's input focus on
-// it. Returns once Qt has seen the key released, so the command the key
-// runs has run.
+// it. Returns once Qt has seen the key released, or the window has closed,
+// so the command the key runs has run.
 bool PressOnServer(QWidget* form, const char* chord);
 
-// Runs xdotool on the test's X server with these arguments; false, with a
-// warning saying why, when it fails or takes over 10 s.
+// The chord that presses a button by its access key in the window's
+// language, as xdotool names it: "alt+c" for "&Calculate", "alt+b" for
+// "&Berechnen".
+QByteArray AccessChord(QWidget* form, const QString& button);
+
+// Runs xdotool on the test's X server with these arguments (the host's,
+// under Wine too); false, with a warning saying why, when it fails or takes
+// over 10 s.
 bool Xdotool(const QStringList& arguments);
 
 // Types the text into the box, one key at a time.

@@ -147,7 +147,7 @@ class Form1KeysTest : public WindowTest {
     if (!HasWindowManager()) QSKIP("the close box belongs to a window manager");
     TypeInto(form_.get(), "txtClothing", "150");
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")}), 0);
+    QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
     QTRY_VERIFY(!form_->isVisible());
   }
 
@@ -182,8 +182,14 @@ class Form1KeysTest : public WindowTest {
     QTest::newRow("AltGr as Ctrl+Alt types the euro sign") << int(Qt::Key_E) << ctrl_alt << QString::fromUtf8("\u20AC") << QString::fromUtf8("12.5 34\u20AC");
     QTest::newRow("AltGr as Ctrl+Alt types @") << int(Qt::Key_Q) << ctrl_alt << "@" << "12.5 34@";
     QTest::newRow("AltGr as Ctrl+Alt types l with stroke") << int(Qt::Key_L) << ctrl_alt << QString::fromUtf8("\u0142") << QString::fromUtf8("12.5 34\u0142");
+#ifdef Q_OS_WIN
+    // On Windows Alt+Backspace is Undo, as in Windows' own edit boxes: the
+    // typing goes back.
+    QTest::newRow("Alt+Backspace undoes") << int(Qt::Key_Backspace) << int(Qt::AltModifier) << "\b" << "";
+#else
     // Qt gives Alt+Backspace no meaning of its own on X11: a Backspace.
     QTest::newRow("Alt+Backspace edits") << int(Qt::Key_Backspace) << int(Qt::AltModifier) << "\b" << "12.5 3";
+#endif
   }
   void chordsThatStillEditABox() {
     QFETCH(int, key);

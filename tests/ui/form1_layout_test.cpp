@@ -5,12 +5,15 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 
 #include "form1_driver.h"
 #include "ui/caption_label.h"
-#include "ui/dancing_couple.h"
 #include "ui/decorative_picture.h"
+#ifdef TOVRIN_EXPECTED_DRAWING
+#include <QSvgRenderer>
+
+#include "ui/dancing_couple.h"
+#endif
 
 using tovrin::ui::CaptionLabel;
 using tovrin::ui::DecorativePicture;
@@ -234,6 +237,11 @@ class Form1LayoutTest : public WindowTest {
     QTest::newRow("3x, replayed") << 3.0;
   }
   void pictureIsTheDrawingAtAnyScale() {
+#ifndef TOVRIN_EXPECTED_DRAWING
+    QSKIP(
+        "no Qt SVG to draw what is expected on this platform (Windows); the same "
+        "recording is checked against it where there is");
+#else
     QFETCH(qreal, scale);
     const QSize size(155, 191);
     const QImage expected = DrawnOnWhite(size, scale, [&](QPainter* painter) {
@@ -249,6 +257,7 @@ class Form1LayoutTest : public WindowTest {
           form_->grab(GeometryOf("Picture1")).toImage().convertToFormat(QImage::Format_RGB32);
       QCOMPARE(in_window, expected);
     }
+#endif
   }
 
   void pictureIsColouredInsideAndBlackAround() {

@@ -1,7 +1,9 @@
 // Runs in a named locale (CTest sets LC_ALL and friends, and
 // TOVRIN_EXPECTED_TOTAL to 12.5 as the desktop's regional settings write it
 // there): the total is shown with that separator and in those digits, while
-// what the user types is still read with a period.
+// what the user types is still read with a period. Where the locale also
+// sets the window's language (Windows), Calculate's access key is that
+// language's.
 #include <QLocale>
 #include <clocale>
 
@@ -16,7 +18,8 @@ class Form1LocaleTest : public QObject {
     if (!ShowAndActivate(form.get())) return QStringLiteral("(window not active)");
     TypeInto(form.get(), "txtTransportation", "10.25");
     TypeInto(form.get(), "txtDinner", "2.25");
-    if (!PressOnServer(form.get(), "alt+c")) return QStringLiteral("(Alt+C not delivered)");
+    if (!PressOnServer(form.get(), AccessChord(form.get(), "cmdCalculate").constData()))
+      return QStringLiteral("(Calculate's access key not delivered)");
     return Control<QLabel>(form.get(), "lblTotalCost")->text();
   }
 
@@ -65,7 +68,8 @@ class Form1LocaleTest : public QObject {
     QVERIFY(ShowAndActivate(form.get()));
     TypeInto(form.get(), "txtTransportation", "10.25 x");
     TypeInto(form.get(), "txtDinner", "2.25");
-    QVERIFY(PressOnServer(form.get(), "alt+c"));
+    QVERIFY(
+        PressOnServer(form.get(), AccessChord(form.get(), "cmdCalculate").constData()));
     const QString twelve_and_a_half = QString::fromUtf8("\u0661\u0662\u066B\u0665");
     QCOMPARE(Control<QLabel>(form.get(), "lblTotalCost")->text(), twelve_and_a_half);
     QVERIFY2(Control(form.get(), "cmdReset")->accessibleDescription().endsWith(twelve_and_a_half),
@@ -82,7 +86,8 @@ class Form1LocaleTest : public QObject {
     Control<QLineEdit>(form.get(), "txtTickets")->setText(QApplication::clipboard()->text());
     Control<QLineEdit>(form.get(), "txtTransportation")->clear();
     Control<QLineEdit>(form.get(), "txtDinner")->clear();
-    QVERIFY(PressOnServer(form.get(), "alt+c"));
+    QVERIFY(
+        PressOnServer(form.get(), AccessChord(form.get(), "cmdCalculate").constData()));
     QCOMPARE(total->text(), QString::fromUtf8("\u0661\u0662"));
   }
 };
