@@ -5,8 +5,8 @@
 #
 # CTest runs the Windows build's tests through this (the toolchain file
 # names it as the emulator). Wine's own messages are silenced, and so is its
-# offer to install Mono and Gecko, which nothing here uses. The exit status
-# is the program's.
+# offer to install Mono and Gecko, which nothing here uses; a sans face
+# stands in for Windows' UI faces. The exit status is the program's.
 set -eu
 prefix=$1
 shift
@@ -19,12 +19,21 @@ if [ ! -f "$made" ]; then
   mkdir -p "$(dirname "$prefix")"
   (
     flock 9
-    made=$prefix/.made-by-wine-run
-if [ ! -f "$made" ]; then
+    if [ ! -f "$made" ]; then
       # It says what it made and, without 32-bit Wine, that it has none;
       # neither matters here.
       wineboot --init >/dev/null 2>&1 \
         || { echo "wine-run.sh: Wine could not make its prefix $prefix" >&2; exit 1; }
+      # Windows' UI faces (Qt 6.4 asks for "MS Shell Dlg", which Windows
+      # draws in Tahoma; Segoe UI on Windows 10 and 11) are not Wine's to
+      # ship, and without them Wine falls back to a serif face. Liberation
+      # Sans (fonts-liberation2), a sans face of the same widths as Arial,
+      # stands in, so that the window is laid out in a face like Windows'.
+      for face in "MS Shell Dlg" "MS Shell Dlg 2" Tahoma "Segoe UI"; do
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" \
+          /d "Liberation Sans" /f >/dev/null 2>&1 \
+          || { echo "wine-run.sh: could not set the UI face in $prefix" >&2; exit 1; }
+      done
       wineserver --wait
       touch "$made"
     fi
