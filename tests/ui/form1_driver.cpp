@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 #include <new>
 #include <optional>
@@ -20,16 +21,30 @@ const QStringList kBoxes = {"txtTransportation", "txtClothing", "txtTickets", "t
 
 namespace {
 
-// Whether Qt has seen a key released (not an auto-repeat's).
+// Whether Qt has seen a key released (not an auto-repeat's) that it saw
+// pressed since the watch began: a release whose press came earlier (Windows
+// hands the window the release of the chord that opened a message box once
+// the box has gone) says nothing about the key sent now. A press that a
+// shortcut takes arrives as a ShortcutOverride alone.
 class KeyReleaseWatch : public QObject {
  public:
   bool seen = false;
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyRelease &&
-        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-      seen = true;
+    const auto type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride &&
+        type != QEvent::KeyRelease)
+      return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat()) return false;
+    if (type == QEvent::KeyRelease)
+      seen = seen || pressed_.contains(key->key());
+    else
+      pressed_.insert(key->key());
     return false;
   }
+
+ private:
+  QSet<int> pressed_;
 };
 
 // What xdotool wrote when it ended well; nullopt, with a warning saying why
