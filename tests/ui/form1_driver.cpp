@@ -148,10 +148,10 @@ void Press(QWidget* form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(form->windowHandle(), key, modifiers);
 }
 
-// The command runs on the key press, so it has run once Qt has seen the key
-// released.
 bool Xdotool(const QStringList& arguments) { return RunXdotool(arguments).has_value(); }
 
+// The command runs on the key press, so it has run once Qt has seen the key
+// released.
 bool PressOnServer(QWidget* form, const char* chord) {
   if (!QTest::qWaitForWindowActive(form)) {
     qWarning("the window is not active, so %s would go elsewhere", chord);

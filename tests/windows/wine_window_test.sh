@@ -12,10 +12,11 @@ prefix=$1
 shift
 test=$1
 shift
-# Where xdotool_result.sh leaves what xdotool said for the test, and where
-# the test writes its report: under Wine, Qt Test's standard output goes
-# nowhere to be seen.
+# The test asks xdotool_result.sh for X keys, which leaves what xdotool said
+# in a scratch folder; the test writes its report there too: under Wine, Qt
+# Test's standard output goes nowhere to be seen.
 scratch=$(mktemp -d)
+export TOVRIN_XDOTOOL="$(cd "$(dirname "$0")" && pwd)/xdotool_result.sh"
 export TOVRIN_XDOTOOL_RESULTS=$scratch
 trap 'rm -rf "$scratch"' EXIT
 status=0
