@@ -119,7 +119,7 @@ class Session:
 
     # With Orca listening, each key goes to the accessibility registry, which
     # asks Orca whether the key is its own, before the window gets it; the
-    # window's forwarding (ui/qt_workarounds/nix/at_spi_key_forwarding.cpp)
+    # window's forwarding (ui/qt_workarounds/linux/at_spi_key_forwarding.cpp)
     # keeps every key not claimed, in order, however late the answers come.
     # So the keys come at a fast typist's pace, 30 ms apart, as a person's do.
     DELAY = "30"

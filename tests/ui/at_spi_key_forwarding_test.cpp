@@ -1,4 +1,4 @@
-// The keys a screen reader hears first (ui/qt_workarounds/nix/
+// The keys a screen reader hears first (ui/qt_workarounds/linux/
 // at_spi_key_forwarding.*), driven against a stub accessibility registry on
 // the test's private session bus (dbus-run-session): the registry holds
 // every question until the test answers it, in the order and with the
@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "form1_driver.h"
-#include "ui/qt_workarounds/nix/at_spi_key_forwarding.h"
+#include "ui/qt_workarounds/linux/at_spi_key_forwarding.h"
 
 using tovrin::ui::qt_workarounds::AtSpiKeyForwarding;
 

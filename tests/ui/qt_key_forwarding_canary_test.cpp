@@ -1,4 +1,4 @@
-// Tells when ui/qt_workarounds/nix/at_spi_key_forwarding.* can go: Qt's
+// Tells when ui/qt_workarounds/linux/at_spi_key_forwarding.* can go: Qt's
 // own accessibility bridge, without the workaround, against a stub
 // accessibility registry in a child process on the test's private session
 // bus (dbus-run-session). The stub holds the questions for "1" and "2",
@@ -144,7 +144,7 @@ class QtKeyForwardingCanary : public QObject {
     QVERIFY2(box.text() != QStringLiteral("1"),
              "Qt's own key forwarding now matches each answer to its own key: check that it "
              "also delivers late keys in order, then remove "
-             "ui/qt_workarounds/nix/at_spi_key_forwarding.*");
+             "ui/qt_workarounds/linux/at_spi_key_forwarding.*");
   }
 };
 

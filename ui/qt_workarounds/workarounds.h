@@ -4,9 +4,9 @@
 // made to do nothing without the window noticing anything but the fault.
 //
 // Which file answers a call depends on the platform: the mends of Qt's own
-// widget code hold everywhere; those of X11 and Wayland are built only
-// there (nix/), and other platforms get the do-nothing forms (other/) until
-// they have a room of their own.
+// widget code hold everywhere; each platform has a room of its own, named
+// as TOVRIN_PLATFORM names it: X11's and Wayland's mends in linux/, and
+// windows/, which holds only the do-nothing forms so far.
 #pragma once
 
 class QAbstractButton;

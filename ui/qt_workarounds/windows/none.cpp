@@ -1,6 +1,7 @@
-// Platforms without a room of their own here: nothing of X11's or
-// Wayland's to mend. A platform that needs a mend gets its own folder beside
-// nix/ with these functions, and ui/CMakeLists.txt picks it.
+// Windows' room: nothing of Qt's on Windows needs mending yet, so these
+// are the do-nothing forms (X11's and Wayland's mends are linux/'s). A mend
+// for Windows replaces its function here; ui/CMakeLists.txt picks the room
+// by TOVRIN_PLATFORM.
 #include "ui/qt_workarounds/workarounds.h"
 
 namespace tovrin::ui::qt_workarounds {

@@ -23,8 +23,8 @@
 //
 // When it can go: qt_workaround_canaries fails, naming this file, once a
 // plain QPushButton answers that chord by itself. Then delete this file and
-// make ButtonForAccessKeyByPlace in workarounds.h return nullptr (or move it
-// to other/none.cpp); form1_keyboard_layouts_tests stays and must pass.
+// make ButtonForAccessKeyByPlace return nullptr in this room (as
+// windows/none.cpp's does); form1_keyboard_layouts_tests stays and must pass.
 #include "ui/qt_workarounds/workarounds.h"
 
 #include <QAbstractButton>

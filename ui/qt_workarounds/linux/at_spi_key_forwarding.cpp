@@ -43,7 +43,7 @@
 //
 // TOVRIN_QT_KEY_FORWARDING=1 leaves Qt's own forwarding in charge: for
 // bench/screen_reader_keys.sh, which measures both, and nothing else.
-#include "ui/qt_workarounds/nix/at_spi_key_forwarding.h"
+#include "ui/qt_workarounds/linux/at_spi_key_forwarding.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
