@@ -3,8 +3,8 @@
 // the translators. Its texts are translated with the window's, in
 // ui/i18n/tovrin_LANG.ts (context tovrin::ui::StartupGuard); the build
 // compiles each finished translation of them into a table here
-// (startup_texts_table.cpp), so that choosing one reads no file and starts
-// no part of Qt.
+// (tools/codegen/startup_texts_table.cpp), so that choosing one reads no
+// file and starts no part of Qt.
 #pragma once
 
 #include <QtGlobal>  // QT_TRANSLATE_NOOP: no code, only the mark lupdate looks for

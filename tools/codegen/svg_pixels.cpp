@@ -2,12 +2,12 @@
 // paint commands, out as C++ arrays, so that the program shows the drawing
 // without Qt SVG and without drawing it from the SVG at every start.
 //   svg_pixels icon ICON.svg OUTPUT.inc SIZE...
-//     The window icon at each size, for window_icon.cpp: drawn exactly as
+//     The window icon at each size, for ui/window_icon.cpp: drawn exactly as
 //     Qt's own SVG icon engine would draw it for the window at run time
 //     (antialiased, onto a transparent square); straight (not
 //     premultiplied) 0xAARRGGBB.
 //   svg_pixels picture DRAWING.svg OUTPUT.inc
-//     The dancing couple at its own size, for decorative_picture.cpp, as
+//     The dancing couple at its own size, for ui/decorative_picture.cpp, as
 //     the window shows it at one device pixel per pixel (DrawDancingCouple);
 //     opaque 0xffRRGGBB, rows top to bottom.
 //   svg_pixels ico ICON.svg OUTPUT.ico SIZE...

@@ -1,4 +1,4 @@
-// Writes the table that startup_language.cpp compiles in: each language the
+// Writes the table that ui/startup_language.cpp compiles in: each language the
 // window speaks, and each finished translation of the start-up texts, read
 // from the Qt Linguist files the window's own translations come from.
 //   startup_texts_table OUTPUT CONTEXT i18n/tovrin_de.ts i18n/tovrin_pt_BR.ts ...
