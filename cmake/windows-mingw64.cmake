@@ -6,15 +6,21 @@
 # ./dev windows install what they need.
 include(${CMAKE_CURRENT_LIST_DIR}/mingw64-compilers.cmake)
 
-# Qt for Windows, where build-qt.sh puts it. Only the window needs it; the
-# core and its tests build without.
-if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
-  set(_tovrin_cache "$ENV{XDG_CACHE_HOME}")
-else()
-  set(_tovrin_cache "$ENV{HOME}/.cache")
+# Qt for Windows, where build-qt.sh puts it: its place is asked of the
+# recipe (tools/windows/qt-recipe.sh), which alone knows its version. Only
+# the window needs it; the core and its tests build without.
+if(NOT TOVRIN_WINDOWS_QT)
+  execute_process(
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../tools/windows/qt-recipe.sh
+    OUTPUT_VARIABLE _tovrin_qt_recipe
+    RESULT_VARIABLE _tovrin_qt_recipe_result)
+  if(NOT _tovrin_qt_recipe_result EQUAL 0
+     OR NOT _tovrin_qt_recipe MATCHES "TOVRIN_QT_PREFIX=([^\n]+)")
+    message(FATAL_ERROR "tools/windows/qt-recipe.sh did not say where Qt for Windows is")
+  endif()
+  set(TOVRIN_WINDOWS_QT "${CMAKE_MATCH_1}"
+    CACHE PATH "Qt for Windows, as tools/windows/build-qt.sh builds it")
 endif()
-set(TOVRIN_WINDOWS_QT "${_tovrin_cache}/tovrin/qt-6.4.2-mingw64"
-  CACHE PATH "Qt for Windows, as tools/windows/build-qt.sh builds it")
 list(APPEND CMAKE_FIND_ROOT_PATH "${TOVRIN_WINDOWS_QT}")
 # The build's tools (moc, rcc, uic, lrelease, ...) are the host's Qt, of the
 # same version; Debian keeps its CMake packages under the multiarch folder.
