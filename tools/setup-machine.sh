@@ -78,10 +78,13 @@ can_be_root() { [[ $(id -u) -eq 0 ]] || command -v sudo >/dev/null; }
 install_missing() {
   # Without Debian's tools, install nothing: CMake names what it cannot find.
   command -v dpkg-query >/dev/null && command -v apt-get >/dev/null || return 0
-  local missing=() p
+  # One question to dpkg for all of them: one a package takes seconds on a
+  # busy machine.
+  local missing=() installed p
+  installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null \
+               | awk '/ install ok installed$/ {print $1}' | tr '\n' ' ') "
   for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep 'install ok installed' >/dev/null \
-      || missing+=("$p")
+    [[ $installed == *" $p "* ]] || missing+=("$p")
   done
   [[ ${#missing[@]} -eq 0 ]] && return
   if ! can_be_root; then
@@ -101,10 +104,14 @@ install_missing() {
 # Generated where the system has the means to; elsewhere those tests say
 # that the locale is missing.
 ensure_test_locales() {
-  local name test_locales missing=()
+  local name test_locales have missing=()
   mapfile -t test_locales < <(awk '!/^#/ && NF {print $1}' tests/locales.txt)
+  # locale -a names them as glibc does (de_DE.utf8): compared in lower case
+  # without the dash, so that a generated locale is not generated again.
+  have=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf-8$/utf8/')
   for name in "${test_locales[@]}"; do
-    locale -a 2>/dev/null | grep -ix "${name/UTF-8/utf-\?8}" >/dev/null || missing+=("$name")
+    local lower=${name,,}
+    grep -xF "${lower/utf-8/utf8}" <<<"$have" >/dev/null || missing+=("$name")
   done
   [[ ${#missing[@]} -eq 0 ]] && return
   if ! command -v locale-gen >/dev/null || ! can_be_root; then
