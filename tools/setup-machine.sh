@@ -144,7 +144,7 @@ apt_entries() {
   local type=$1 suite_re=$2 f
   for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
     [[ -f $f ]] || continue
-    grep -E "^[[:space:]]*$type[[:space:]]+(\[[^]]*\][[:space:]]+)?[^[:space:]]+[[:space:]]+$suite_re([[:space:]]|$)" "$f" || true
+    grep -E "^[[:space:]]*${type}[[:space:]]+(\[[^]]*\][[:space:]]+)?[^[:space:]]+[[:space:]]+$suite_re([[:space:]]|$)" "$f" || true
   done
   for f in /etc/apt/sources.list.d/*.sources; do
     [[ -f $f ]] || continue

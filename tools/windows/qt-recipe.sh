@@ -18,6 +18,7 @@
 #   TOVRIN_QT_STAMP        the recipe hash the install was built from
 #   TOVRIN_QT_RECIPE_HASH  sha256 of build-qt.sh and mingw64-compilers.cmake
 #   TOVRIN_QT_ARCHIVE      qt-VERSION-mingw64-<first 12 hex digits>.tar.xz
+# shellcheck disable=SC2034  # read by those who source this
 tovrin_qt_recipe_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 tovrin_qt_recipe_script=$tovrin_qt_recipe_here/build-qt.sh
 tovrin_qt_recipe_toolchain=$tovrin_qt_recipe_here/../../cmake/mingw64-compilers.cmake

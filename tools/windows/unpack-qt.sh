@@ -26,9 +26,9 @@ fi
 archive=$folder/$TOVRIN_QT_ARCHIVE
 if [[ ! -f $archive ]]; then
   echo "No $TOVRIN_QT_ARCHIVE in $folder: no packed Qt for Windows of the current recipe" >&2
-  others=$(cd "$folder" 2>/dev/null && ls qt-*-mingw64-*.tar.xz 2>/dev/null || true)
+  others=$(cd "$folder" 2>/dev/null && ls qt-*-mingw64-*.tar.xz 2>/dev/null | tr '\n' ' ')
   if [[ -n $others ]]; then
-    echo "(it holds $(echo $others): packed from another recipe, since" \
+    echo "(it holds ${others% }: packed from another recipe, since" \
          "tools/windows/build-qt.sh or cmake/mingw64-compilers.cmake changed)" >&2
   fi
   exit 1
