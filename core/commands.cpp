@@ -25,7 +25,7 @@ void Calculate(CostForm& form) {
     if (reading.used != text.size()) partly[i] = reading.used;
   }
   const float total = TotalOf(amounts);
-  const std::string separator = form.DecimalSeparator();
+  const std::string& separator = form.DecimalSeparator();
   for (const CostItem item : kCostItems) {
     const std::size_t i = IndexOf(item);
     std::optional<PartlyCounted> counted;

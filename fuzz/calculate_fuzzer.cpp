@@ -62,14 +62,14 @@ Expected Reference(const std::array<std::string, kCostItemCount>& texts,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  tovrin::testing_support::RecordingForm form;
-  for (std::string& text : form.texts) {
+  std::array<std::string, kCostItemCount> typed;
+  for (std::string& text : typed) {
     const std::size_t end = std::min(input.find('\0'), input.size());
     text = std::string(input.substr(0, end));
     input.remove_prefix(std::min(end + 1, input.size()));
   }
-  if (!input.empty()) form.separator = std::string(input);
-  const std::array<std::string, kCostItemCount> typed = form.texts;
+  tovrin::testing_support::RecordingForm form(input.empty() ? "." : std::string(input));
+  form.texts = typed;
 
   bool overflow = false;
   try {
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const tovrin::OverflowError&) {
     overflow = true;
   }
-  const Expected expected = Reference(typed, form.separator);
+  const Expected expected = Reference(typed, form.DecimalSeparator());
 
   if (form.texts != typed) Report(typed, "the boxes were rewritten:");
   if (overflow != expected.overflow) Report(typed, "overflow");

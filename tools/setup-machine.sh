@@ -17,9 +17,10 @@ command=$1
 
 # The packages, per command.
 # What building and running needs: Qt, its translation tools, the
-# translations of Qt's own words, fontconfig's headers, and po4a, which
-# puts the man page's translations into it.
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
+# translations of Qt's own words, fontconfig's headers, po4a, which puts
+# the man page's translations into it, and fast_float, which the core reads
+# numbers with.
+packages=(cmake g++ make libfast-float-dev qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
           qt6-qpa-plugins fonts-dejavu-core
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n po4a)
 # What the tests add: GoogleTest, Google Benchmark (built, not run), an X
@@ -40,9 +41,10 @@ test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbo
                ibus ibus-libpinyin)
 # The Windows builds: MinGW-w64's compilers (the POSIX-threads ones, for
 # std::thread and std::mutex), Wine to run what they build, and GoogleTest's
-# source, built with them.
+# source, built with them; fast_float is header-only, so the host's copy
+# serves the Windows core too.
 windows_packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                  wine wine64 googletest)
+                  wine wine64 googletest libfast-float-dev)
 # The Windows program adds: Qt for Windows built from Debian's own source of
 # the Qt the host has (dpkg-dev unpacks it), with that host Qt's tools (moc,
 # rcc, uic, the translation tools), which wants Ninja and Perl; NSIS, which

@@ -87,7 +87,8 @@ const Form1::Commands Form1::kCalculatorCommands = {Calculate, Reset, Exit};
 
 Form1::Form1(QWidget* parent) : Form1(kCalculatorCommands, parent) {}
 
-Form1::Form1(const Commands& commands, QWidget* parent) : QWidget(parent) {
+Form1::Form1(const Commands& commands, QWidget* parent)
+    : QWidget(parent), CostForm(DecimalSeparatorOf(QLocale())) {
   setObjectName(QStringLiteral("Form1"));
   // The name in the user's language; the literal is here for the
   // translation tools, and must stay the project's name.
@@ -270,6 +271,9 @@ void Form1::SetText(CostItem item, std::string_view text) {
 }
 
 void Form1::SetTotalCaption(std::string_view text) {
+  // Kept as given, so that what comes back is what went in: the digits the
+  // user reads are made here for showing only, never read back.
+  total_caption_ = text;
   const QString total = InUserDigits(FromUtf8(text), QLocale());
   total_->setText(total);
   // Calculate moves the focus to Reset, so a screen reader announces Reset;
@@ -281,7 +285,7 @@ void Form1::SetTotalCaption(std::string_view text) {
                                                    : tr("Total Cost %1").arg(total));
 }
 
-std::string Form1::GetTotalCaption() const { return ToUtf8(total_->text()); }
+std::string Form1::GetTotalCaption() const { return total_caption_; }
 
 void Form1::ShowCounted(CostItem item, const std::optional<PartlyCounted>& counted) {
   boxes_[IndexOf(item)]->ShowCounted(counted);
@@ -299,8 +303,6 @@ void Form1::MoveFocus(FocusTarget target) {
                         : boxes_[IndexOf(CostItem::Transportation)];
   widget->setFocus(Qt::OtherFocusReason);
 }
-
-std::string Form1::DecimalSeparator() const { return DecimalSeparatorOf(QLocale()); }
 
 void Form1::EndProgram() { close(); }
 

@@ -51,7 +51,6 @@ class Form1 : public QWidget, public CostForm {
   void ShowCounted(CostItem item, const std::optional<PartlyCounted>& counted) override;
   std::optional<PartlyCounted> GetCounted(CostItem item) const override;
   void MoveFocus(FocusTarget target) override;
-  std::string DecimalSeparator() const override;
   void EndProgram() override;
 
  protected:
@@ -74,6 +73,9 @@ class Form1 : public QWidget, public CostForm {
 
   std::array<EntryBox*, kCostItemCount> boxes_{};
   TotalLabel* total_ = nullptr;
+  // The total as the core wrote it, which GetTotalCaption gives back; the
+  // label shows it in the user's digits.
+  std::string total_caption_;
   QPushButton* reset_ = nullptr;
   ResetTakeBack* take_back_ = nullptr;
 };

@@ -10,8 +10,8 @@ namespace {
 using testing_support::RecordingForm;
 using Texts = std::array<std::string, kCostItemCount>;
 
-RecordingForm FormWith(Texts texts) {
-  RecordingForm form;
+RecordingForm FormWith(Texts texts, std::string separator = ".") {
+  RecordingForm form(std::move(separator));
   form.texts = std::move(texts);
   return form;
 }
@@ -45,7 +45,7 @@ TEST(Calculate, ReadsEachBoxOnceInOrderThenShows) {
   RecordingForm form = FormWith({"1", "2", "3", "4", "5"});
   Calculate(form);
   EXPECT_EQ(form.calls, (std::vector<std::string>{"GetText 0", "GetText 1", "GetText 2",
-                                                  "GetText 3", "GetText 4", "DecimalSeparator",
+                                                  "GetText 3", "GetText 4",
                                                   "ShowCounted 0", "ShowCounted 1",
                                                   "ShowCounted 2", "ShowCounted 3",
                                                   "ShowCounted 4", "SetTotalCaption",
@@ -74,8 +74,7 @@ TEST(Calculate, ShowsWhatEachBoxCounted) {
            {"0.1x", PartlyCounted{3, "0,1"}},  // the amount as narrowed, seven digits
            {"1e", PartlyCounted{1, "1"}},
        }) {
-    RecordingForm form = FormWith({"", "", c.text, "", ""});
-    form.separator = ",";
+    RecordingForm form = FormWith({"", "", c.text, "", ""}, ",");
     Calculate(form);
     EXPECT_EQ(form.counted[2], c.mark) << '"' << c.text << '"';
     EXPECT_EQ(form.counted[0], Mark()) << '"' << c.text << '"';
@@ -86,8 +85,7 @@ TEST(Calculate, ShowsWhatEachBoxCounted) {
 // the total or another box's amount.
 TEST(Calculate, EachMarkSaysItsOwnAmount) {
   using Mark = std::optional<PartlyCounted>;
-  RecordingForm form = FormWith({"20,50", "12.5 dollars", "7", "$5", "1e3x"});
-  form.separator = ",";
+  RecordingForm form = FormWith({"20,50", "12.5 dollars", "7", "$5", "1e3x"}, ",");
   Calculate(form);
   EXPECT_EQ(form.counted, (std::array<Mark, kCostItemCount>{
                               PartlyCounted{2, "20"}, PartlyCounted{5, "12,5"}, std::nullopt,
@@ -118,8 +116,7 @@ TEST(Calculate, WritesTheTotalWithTheFormsSeparator) {
            {",", "12,5"},
            {"\xD9\xAB", "12\xD9\xAB" "5"},  // U+066B, two bytes
        }) {
-    RecordingForm form = FormWith({"10.25", "2.25", "", "", ""});
-    form.separator = c.separator;
+    RecordingForm form = FormWith({"10.25", "2.25", "", "", ""}, c.separator);
     Calculate(form);
     EXPECT_EQ(form.caption, c.caption) << c.separator;
   }

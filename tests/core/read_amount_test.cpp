@@ -127,6 +127,21 @@ TEST(ReadAmount, EveryCodePointAloneReadsAsItsDigitValue) {
   }
 }
 
+// The character right after a script's nine is no digit worth ten: after a
+// number it counts for nothing, so the mark covers it. Each such character
+// is tried after that script's 7, and after an ASCII 7.
+TEST(ReadAmountWithLength, TheCharacterAfterEveryNineIsNoDigit) {
+  for (const reference::ListedDigit& nine : reference::AllDigits()) {
+    if (nine.value != 9) continue;
+    const std::string after = reference::Utf8Of(nine.code + 1);
+    const std::string seven = reference::Utf8Of(nine.code - 2);
+    ASSERT_EQ(ReadAmountWithLength(seven + after).used, seven.size())
+        << "U+" << std::hex << static_cast<unsigned>(nine.code + 1);
+    ASSERT_EQ(ReadAmountWithLength("7" + after).used, 1u)
+        << "U+" << std::hex << static_cast<unsigned>(nine.code + 1);
+  }
+}
+
 TEST(ReadAmount, TrailingTextIsIgnored) {
   ExpectReads({
       {"12$", 12},
@@ -306,6 +321,9 @@ TEST(ReadAmountWithLength, CountedLength) {
            {"3\xD9\xA0", 1},
            {"\xD9\xA3" "e2", 2},
            {"\xD9\xA3\xD9", 2},
+           {"\xD9\xA3\xD9\xA0\xD9\xAA", 4},              // U+066A ARABIC PERCENT SIGN
+           {"\xEF\xBC\x93\xEF\xBC\x90\xEF\xBC\x9A", 6},  // U+FF1A FULLWIDTH COLON
+           {"30:", 2},
            // Exponents: only with a digit behind the letter.
            {"2.5e2", 5},
            {"2.5D2", 5},

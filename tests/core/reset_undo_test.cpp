@@ -12,8 +12,8 @@ using testing_support::RecordingForm;
 using Texts = std::array<std::string, kCostItemCount>;
 using Marks = std::array<std::optional<PartlyCounted>, kCostItemCount>;
 
-RecordingForm FormWith(Texts texts) {
-  RecordingForm form;
+RecordingForm FormWith(Texts texts, std::string separator = ".") {
+  RecordingForm form(std::move(separator));
   form.texts = std::move(texts);
   return form;
 }
@@ -46,6 +46,44 @@ TEST(RememberEvening, BringBackRestoresItWhole) {
                                       "SetText 4", "ShowCounted 0", "ShowCounted 1",
                                       "ShowCounted 2", "ShowCounted 3", "ShowCounted 4",
                                       "SetTotalCaption", "MoveFocus"}));
+}
+
+// Taking back a Reset gives the form back the very bytes it had, whatever
+// the script and separator: the texts as typed, the marks and the total as
+// the core wrote them (ASCII digits, the form's separator). A window that
+// handed back the total in the user's digits would fail here.
+TEST(ResetUndo, TakeBackRestoresEveryTextByteForByte) {
+  struct Case {
+    const char* why;
+    const char* separator;
+    Texts texts;
+    const char* caption;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"Arabic-Indic digits, Arabic separator",
+            "\xD9\xAB",  // U+066B ARABIC DECIMAL SEPARATOR
+            {"\xD9\xA1\xD9\xA9.\xD9\xA5",   // 19.5 in Arabic-Indic digits
+             "\xD9\xA3\xD9\xA0\xD9\xAA",    // 30 and U+066A ARABIC PERCENT SIGN
+             "", "9 dollars", "\xD9\xA1\xD9\xA2\xD9\xAB\xD9\xA5"},  // 12, then U+066B
+            "70\xD9\xAB" "5"},
+           {"comma", ",", {"19.99", "5.01", "", "$5", "0.5x"}, "25,5"},
+       }) {
+    RecordingForm form = FormWith(c.texts, c.separator);
+    Calculate(form);
+    ASSERT_EQ(form.caption, c.caption) << c.why;
+    const Texts texts = form.texts;
+    const Marks marks = form.counted;
+    ASSERT_NE(marks, Marks{}) << c.why << ": some box must be marked";
+
+    ResetUndo undo;
+    undo.BeforeReset(form);
+    Reset(form);
+    ASSERT_EQ(form.caption, "") << c.why;
+    undo.TakeBack(form);
+    EXPECT_EQ(form.texts, texts) << c.why;
+    EXPECT_EQ(form.counted, marks) << c.why;
+    EXPECT_EQ(form.caption, c.caption) << c.why;
+  }
 }
 
 // Anything shown is worth keeping, wherever it stands; only a window with

@@ -40,13 +40,12 @@ TEST_F(UserLocale, ReadsOnlyThePeriodAsDecimalMark) {
 TEST_F(UserLocale, WritesTheTotalWithTheHandedOverSeparatorOnly) {
   EXPECT_EQ(SingleToText(12.5f, "."), "12.5");
 
-  testing_support::RecordingForm form;
+  // A string of one char rather than ".": GCC 12 at -O3 (Release) wrongly
+  // warns that the copy of a one-character literal into a std::string may
+  // overlap (-Wrestrict, GCC bug 105329). Back to "." once we no longer
+  // build with GCC 12.
+  testing_support::RecordingForm form(std::string(1, '.'));
   form.texts = {"10.25", "2.25", "", "", ""};
-  // A char rather than ".": GCC 12 at -O3 (Release) wrongly warns that the
-  // copy of a one-character literal into a std::string may overlap
-  // (-Wrestrict, GCC bug 105329). Back to "." once we no longer build with
-  // GCC 12.
-  form.separator = '.';
   Calculate(form);
   EXPECT_EQ(form.caption, "12.5");
 }

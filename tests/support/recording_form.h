@@ -1,11 +1,16 @@
 // A CostForm that only remembers: five texts, what each counted, a caption,
 // a focus target, a flag for the end of the program, and the order in which
-// it was asked. Its decimal separator is whatever the test sets.
+// it was asked. Its decimal separator is the one the test makes it with.
+// Like the window, it gives back exactly what it was given: the window shows
+// numbers in the user's digits, yet GetTotalCaption and GetCounted return
+// the core's own texts, byte for byte, so bringing back an evening changes
+// nothing.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cost_form.h"
@@ -14,11 +19,12 @@ namespace tovrin::testing_support {
 
 class RecordingForm : public CostForm {
  public:
+  explicit RecordingForm(std::string separator = ".") : CostForm(std::move(separator)) {}
+
   std::array<std::string, kCostItemCount> texts;
   std::string caption;
   std::optional<FocusTarget> focus;
   bool ended = false;
-  std::string separator = ".";
   std::array<std::optional<PartlyCounted>, kCostItemCount> counted;
   mutable std::vector<std::string> calls;
 
@@ -51,10 +57,6 @@ class RecordingForm : public CostForm {
   void MoveFocus(FocusTarget target) override {
     calls.push_back("MoveFocus");
     focus = target;
-  }
-  std::string DecimalSeparator() const override {
-    calls.push_back("DecimalSeparator");
-    return separator;
   }
   void EndProgram() override {
     calls.push_back("EndProgram");

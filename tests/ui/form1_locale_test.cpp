@@ -9,6 +9,13 @@
 
 #include "form1_driver.h"
 
+// The desktop's regional settings as Qt knows them, for as long as it lives.
+struct DefaultLocale {
+  QLocale before;
+  explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~DefaultLocale() { QLocale::setDefault(before); }
+};
+
 class Form1LocaleTest : public QObject {
   Q_OBJECT
 
@@ -55,15 +62,56 @@ class Form1LocaleTest : public QObject {
     QCOMPARE(shown, total);
   }
 
+  // Each of the ten digits is written in the user's script, the nine too,
+  // also where the script's zero lies beyond the first plane and Qt gives
+  // it as two UTF-16 units (Chakma, Adlam); and so is the note on a box
+  // read in part.
+  void everyDigitInTheUsersScript_data() {
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Egyptian, a nine")
+        << "ar_EG"
+        << "19.5" << QString::fromUtf8("\u0661\u0669\u066B\u0665");
+    QTest::newRow("Egyptian, zero to seven")
+        << "ar_EG"
+        << "0.1234567"
+        << QString::fromUtf8("\u0660\u066B\u0661\u0662\u0663\u0664\u0665\u0666\u0667");
+    QTest::newRow("Egyptian, eight and nine")
+        << "ar_EG"
+        << "98" << QString::fromUtf8("\u0669\u0668");
+    QTest::newRow("Persian, a nine")
+        << "fa_IR"
+        << "19.5" << QString::fromUtf8("\u06F1\u06F9\u066B\u06F5");
+    QTest::newRow("Chakma, zero beyond the first plane")
+        << "ccp_BD"
+        << "1092.5"
+        << QString::fromUtf8("\U00011137\U00011136\U0001113F\U00011138.\U0001113B");
+    QTest::newRow("Adlam, zero beyond the first plane")
+        << "ff_Adlm_GN"
+        << "1092.5"
+        << QString::fromUtf8("\U0001E951\U0001E950\U0001E959\U0001E952.\U0001E955");
+  }
+  void everyDigitInTheUsersScript() {
+    QFETCH(QString, desktop);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const DefaultLocale user{QLocale(desktop)};
+    auto form = std::make_unique<Form1>();
+    QVERIFY(ShowAndActivate(form.get()));
+    TypeInto(form.get(), "txtTransportation", typed + " x");
+    QVERIFY(
+        PressOnServer(form.get(), AccessChord(form.get(), "cmdCalculate").constData()));
+    QCOMPARE(Control<QLabel>(form.get(), "lblTotalCost")->text(), shown);
+    QCOMPARE(Control(form.get(), "txtTransportation")->accessibleDescription(),
+             "Counted as " + shown);
+  }
+
   // Every number the window shows is in the user's digits: the total, its
   // copy, its spoken form, and the note on a box read in part. And what it
   // shows reads back as the same number when pasted into a box.
   void everyNumberShownIsInTheUsersDigits() {
-    struct DefaultLocale {
-      QLocale before;
-      explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-      ~DefaultLocale() { QLocale::setDefault(before); }
-    } egyptian(QLocale(QStringLiteral("ar_EG")));
+    const DefaultLocale egyptian{QLocale(QStringLiteral("ar_EG"))};
     auto form = std::make_unique<Form1>();
     QVERIFY(ShowAndActivate(form.get()));
     TypeInto(form.get(), "txtTransportation", "10.25 x");

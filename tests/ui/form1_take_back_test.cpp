@@ -3,6 +3,8 @@
 // is a box's own again. Runs in English number settings and in a comma
 // locale (CTest sets TOVRIN_EXPECTED_SEPARATOR there).
 #include <QAccessible>
+#include <QLocale>
+#include <QScopeGuard>
 
 #include "form1_driver.h"
 
@@ -64,6 +66,66 @@ class Form1TakeBackTest : public WindowTest {
     QVERIFY(PressOnServer(form_.get(), qPrintable(undo)));
     QCOMPARE(Texts(), amounts);
     QCOMPARE(Total(), total);
+  }
+
+  // Taking back a Reset changes no text by a byte, where the window shows
+  // numbers in other digits too: the boxes as typed, the marks and the total
+  // as the core wrote them (ASCII digits and the desktop's separator), and
+  // what the user sees of them.
+  void undoRestoresEveryTextByteForByte_data() {
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<QString>("written");  // the total as the core writes it
+    QTest::addColumn<QString>("shown");
+    // 19.5 in Arabic-Indic digits, 30 and an Arabic percent sign, "10 dollars".
+    const QStringList arabic = {QString::fromUtf8("\u0661\u0669.\u0665"),
+                                QString::fromUtf8("\u0663\u0660\u066A"), "", "10 dollars",
+                                ""};
+    QTest::newRow("Egyptian") << "ar_EG" << arabic << QString::fromUtf8("59\u066B5")
+                              << QString::fromUtf8("\u0665\u0669\u066B\u0665");
+    QTest::newRow("Persian") << "fa_IR" << arabic << QString::fromUtf8("59\u066B5")
+                             << QString::fromUtf8("\u06F5\u06F9\u066B\u06F5");
+    QTest::newRow("Chakma, digits beyond the first plane")
+        << "ccp_BD" << QStringList{"19.5", "30%", "", "10 dollars", ""} << "59.5"
+        << QString::fromUtf8("\U0001113B\U0001113F.\U0001113B");
+  }
+  void undoRestoresEveryTextByteForByte() {
+    QFETCH(QString, desktop);
+    QFETCH(QStringList, amounts);
+    QFETCH(QString, written);
+    QFETCH(QString, shown);
+    const auto restore =
+        qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(desktop));
+    StartWindow();
+    for (int i = 0; i < amounts.size(); ++i)
+      Control<QLineEdit>(form_.get(), kBoxes[i])->setText(amounts[i]);
+    QVERIFY(PressOnServer(form_.get(), "alt+c"));
+    QCOMPARE(Total(), shown);
+    QCOMPARE(QString::fromStdString(form_->GetTotalCaption()), written);
+    // Everything the window holds, as the core and the user see it.
+    const auto everything = [this] {
+      QStringList texts;
+      for (const tovrin::CostItem item : tovrin::kCostItems) {
+        texts << QString::fromStdString(form_->GetText(item));
+        const std::optional<tovrin::PartlyCounted> counted = form_->GetCounted(item);
+        texts << (counted ? QString::number(counted->used) + ' ' +
+                                QString::fromStdString(counted->counted_as)
+                          : QString("whole"));
+        texts << Control(form_.get(), kBoxes[static_cast<int>(tovrin::IndexOf(item))])
+                     ->accessibleDescription();
+      }
+      return texts << QString::fromStdString(form_->GetTotalCaption()) << Total()
+                   << DescriptionOf(Control(form_.get(), "cmdReset"));
+    };
+    const QStringList before = everything();
+    QVERIFY(form_->GetCounted(tovrin::CostItem::Clothing).has_value());
+    QVERIFY(form_->GetCounted(tovrin::CostItem::Flowers).has_value());
+
+    QVERIFY(PressOnServer(form_.get(), "Return"));  // Reset has the focus
+    QCOMPARE(Total(), QString());
+    QVERIFY(PressOnServer(form_.get(), "ctrl+z"));
+    QCOMPARE(everything(), before);
   }
 
   // Once anything is typed after Reset, Ctrl+Z is the box's own undo again,
