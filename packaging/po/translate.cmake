@@ -7,11 +7,8 @@
 # <p xml:lang="de">...), the freedesktop way; a string without a finished
 # translation stays English (the test packaging_translations_complete fails
 # then). The catalogues are only read.
-foreach(name MSGFMT MODE TEMPLATE CATALOGUES LANGUAGES WORK OUTPUT)
-  if(NOT DEFINED ${name})
-    message(FATAL_ERROR "translate.cmake needs -D${name}=...")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../script_arguments.cmake)
+tovrin_require_arguments(MSGFMT MODE TEMPLATE CATALOGUES LANGUAGES WORK OUTPUT)
 
 # msgfmt reads the languages from a LINGUAS file beside their catalogues:
 # both are written into WORK, from the table's languages, not kept here.

@@ -11,12 +11,9 @@
 #         -P update.cmake
 # The English files are the configured ones, with the program's name and
 # summary filled in, so the catalogues translate what people read.
-foreach(name XGETTEXT MSGMERGE MSGINIT DESKTOP METAINFO CATALOGUES LANGUAGES
-             PACKAGE HOLDER ADDRESS)
-  if(NOT DEFINED ${name})
-    message(FATAL_ERROR "update.cmake needs -D${name}=...")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../script_arguments.cmake)
+tovrin_require_arguments(XGETTEXT MSGMERGE MSGINIT DESKTOP METAINFO CATALOGUES LANGUAGES
+                         PACKAGE HOLDER ADDRESS)
 
 set(template ${CATALOGUES}/packaging.pot)
 set(common --from-code=UTF-8 --add-location=file --package-name=${PACKAGE}

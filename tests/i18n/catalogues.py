@@ -1,6 +1,7 @@
 """Reading the translations the tests check: gettext catalogues (.po) and
 the window's Qt Linguist files (.ts)."""
 
+import os
 import re
 import xml.etree.ElementTree as ElementTree
 
@@ -59,3 +60,35 @@ def ts_translation(ts_file, context, source):
                     and element.get("type") is None:
                 return element.text or ""
     return ""
+
+
+def check_catalogues(folder, shown, languages, refresh, target, problems_of):
+    """Checks a scratch copy of the catalogues FOLDER/LANGUAGE.po and their
+    template FOLDER/*.pot (SHOWN is where they really are, for the reader).
+    Each language must have a catalogue; REFRESH() brings the copies up to
+    date from the English, as the build's TARGET does, and the template must
+    have been current already; PROBLEMS_OF(language, catalogue) lists what is
+    wrong with each refreshed catalogue. Prints a PASS or FAIL line for each;
+    returns whether anything failed."""
+    template = next(os.path.join(folder, name) for name in os.listdir(folder)
+                    if name.endswith(".pot"))
+    failed = False
+    before = {msgid for msgid, _, _ in entries(template)}
+    for language in languages:
+        if not os.path.exists(os.path.join(folder, f"{language}.po")):
+            print(f"FAIL: {shown}/{language}.po is missing "
+                  f"(cmake --build build --target {target} starts it)")
+            failed = True
+    refresh()
+    if before != {msgid for msgid, _, _ in entries(template)}:
+        print(f"FAIL: {shown}/{os.path.basename(template)} is out of date with the English "
+              f"(cmake --build build --target {target})")
+        failed = True
+    for language in languages:
+        problems = problems_of(language, os.path.join(folder, f"{language}.po"))
+        for problem in problems:
+            print(f"FAIL: {language}: {problem}")
+        failed = failed or bool(problems)
+        if not problems:
+            print(f"PASS: {language}")
+    return failed

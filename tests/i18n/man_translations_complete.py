@@ -24,7 +24,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-from catalogues import entries, translation
+from catalogues import check_catalogues, entries, translation
 
 BUTTON = re.compile(r"B<([^<>]+)> \(Alt\+(\w)\)")
 VARIABLE = re.compile(r"@[A-Z_]+@")
@@ -92,36 +92,22 @@ def problems_in(po_file, ts_file, summary):
 def main():
     po4a, packaging, ts_dir, english_summary = sys.argv[1:5]
     languages = sys.argv[5:]
-    failed = False
     with tempfile.TemporaryDirectory() as scratch:
         shutil.copy(os.path.join(packaging, "app.1.in"), scratch)
         shutil.copytree(os.path.join(packaging, "man"), os.path.join(scratch, "man"))
-        pot = os.path.join(scratch, "man", "po", "man.pot")
-        before = {msgid for msgid, _, _ in entries(pot)}
-        for language in languages:
-            if not os.path.exists(os.path.join(scratch, "man", "po", f"{language}.po")):
-                print(f"FAIL: packaging/man/po/{language}.po is missing "
-                      "(cmake --build build --target update_man_translations starts it)")
-                failed = True
-        subprocess.run([po4a, "--quiet", "--no-translations", "--force",
-                        "--variable", "languages=" + " ".join(languages),
-                        os.path.join("man", "po4a.cfg")], cwd=scratch, check=True)
-        after = {msgid for msgid, _, _ in entries(pot)}
-        if before != after:
-            print("FAIL: packaging/man/po/man.pot is out of date with packaging/app.1.in "
-                  "(cmake --build build --target update_man_translations)")
-            failed = True
-        for language in languages:
-            po_file = os.path.join(scratch, "man", "po", f"{language}.po")
-            ts_file = os.path.join(ts_dir, f"tovrin_{language}.ts")
+
+        def refresh():
+            subprocess.run([po4a, "--quiet", "--no-translations", "--force",
+                            "--variable", "languages=" + " ".join(languages),
+                            os.path.join("man", "po4a.cfg")], cwd=scratch, check=True)
+
+        def problems_of(language, po_file):
             menu = os.path.join(packaging, "po", f"{language}.po")
             summary = translation(menu, english_summary) if os.path.exists(menu) else ""
-            problems = problems_in(po_file, ts_file, summary)
-            for problem in problems:
-                print(f"FAIL: {language}: {problem}")
-            failed = failed or bool(problems)
-            if not problems:
-                print(f"PASS: {language}")
+            return problems_in(po_file, os.path.join(ts_dir, f"tovrin_{language}.ts"), summary)
+
+        failed = check_catalogues(os.path.join(scratch, "man", "po"), "packaging/man/po",
+                                  languages, refresh, "update_man_translations", problems_of)
     return 1 if failed else 0
 
 

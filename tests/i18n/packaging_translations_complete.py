@@ -24,7 +24,7 @@ import subprocess
 import sys
 import tempfile
 
-from catalogues import entries, ts_translation
+from catalogues import check_catalogues, entries, ts_translation
 
 TITLE_CONTEXT = "tovrin::ui::Form1"
 
@@ -58,34 +58,21 @@ def main():
     msgfmt, packaging, ts_dir, app_name, languages = sys.argv[1:6]
     update = sys.argv[6:]
     languages = languages.split()
-    failed = False
     with tempfile.TemporaryDirectory() as scratch:
         catalogues = os.path.join(scratch, "po")
         shutil.copytree(os.path.join(packaging, "po"), catalogues)
-        pot = os.path.join(catalogues, "packaging.pot")
-        before = {msgid for msgid, _, _ in entries(pot)}
-        for language in languages:
-            if not os.path.exists(os.path.join(catalogues, f"{language}.po")):
-                print(f"FAIL: packaging/po/{language}.po is missing "
-                      "(cmake --build build --target update_packaging_translations starts it)")
-                failed = True
-        subprocess.run(update + [f"-DCATALOGUES={catalogues}",
-                                 "-P", os.path.join(catalogues, "update.cmake")],
-                       check=True, stdout=subprocess.DEVNULL)
-        after = {msgid for msgid, _, _ in entries(pot)}
-        if before != after:
-            print("FAIL: packaging/po/packaging.pot is out of date with the desktop entry and "
-                  "metadata (cmake --build build --target update_packaging_translations)")
-            failed = True
-        for language in languages:
-            po_file = os.path.join(catalogues, f"{language}.po")
-            ts_file = os.path.join(ts_dir, f"tovrin_{language}.ts")
-            problems = problems_in(msgfmt, po_file, ts_file, app_name)
-            for problem in problems:
-                print(f"FAIL: {language}: {problem}")
-            failed = failed or bool(problems)
-            if not problems:
-                print(f"PASS: {language}")
+
+        def refresh():
+            subprocess.run(update + [f"-DCATALOGUES={catalogues}",
+                                     "-P", os.path.join(packaging, "po", "update.cmake")],
+                           check=True, stdout=subprocess.DEVNULL)
+
+        def problems_of(language, po_file):
+            return problems_in(msgfmt, po_file, os.path.join(ts_dir, f"tovrin_{language}.ts"),
+                               app_name)
+
+        failed = check_catalogues(catalogues, "packaging/po", languages, refresh,
+                                  "update_packaging_translations", problems_of)
     return 1 if failed else 0
 
 
