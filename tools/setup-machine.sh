@@ -18,11 +18,12 @@ command=$1
 # The packages, per command.
 # What building and running needs: Qt, its translation tools, the
 # translations of Qt's own words, fontconfig's headers, po4a, which puts
-# the man page's translations into it, and fast_float, which the core reads
-# numbers with.
+# the man page's translations into it, gettext's msgfmt, which puts the
+# menu entry's and store listing's into theirs, and fast_float, which the
+# core reads numbers with.
 packages=(cmake g++ make libfast-float-dev qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
           qt6-qpa-plugins fonts-dejavu-core
-          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n po4a)
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n po4a gettext)
 # What the tests add: GoogleTest, Google Benchmark (built, not run), an X
 # server, a window manager and xdotool for the window tests, a headless
 # Wayland compositor and Qt's Wayland plugin, setxkbmap and xmodmap for

@@ -8,11 +8,8 @@
 # fills in the English page's, and the page is compressed as Debian wants
 # it. A paragraph without a finished translation stays English (the test
 # man_translations_complete fails then); the build goes on.
-foreach(name PO4A GZIP LANGUAGE SOURCE WORK VARIABLES PAGE)
-  if(NOT DEFINED ${name})
-    message(FATAL_ERROR "translate.cmake needs -D${name}=...")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../script_arguments.cmake)
+tovrin_require_arguments(PO4A GZIP LANGUAGE SOURCE WORK VARIABLES PAGE)
 
 file(MAKE_DIRECTORY ${WORK})
 # --force: the output's age says nothing when only the variables changed.

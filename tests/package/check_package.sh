@@ -60,7 +60,7 @@ for language in $languages; do
     grep -q "^$key\[$language\]=" "$scratch/root/usr/share/applications/$app_id.desktop" \
       || fail "the desktop entry has no $key[$language]"
   done
-  for element in name summary p; do
+  for element in name summary p caption; do
     grep -q "<$element xml:lang=\"$language\">" "$scratch/root/usr/share/metainfo/$app_id.metainfo.xml" \
       || fail "the metadata has no $element in $language"
   done
@@ -86,8 +86,10 @@ echo "lintian: ${lint:-clean}"
 grep -qE "^[EW]: " <<<"$lint" && fail "lintian reported errors or warnings"
 
 # The translations are inside the program: started in another language, the
-# unpacked program shows its window under a title in that language.
+# unpacked program shows its window under a title in that language, the name
+# the menu gives it there.
 for language in $languages; do
+  name=$(sed -n "s/^Name\[$language\]=//p" "$scratch/root/usr/share/applications/$app_id.desktop")
   LANGUAGE=$language "$scratch/root/usr/bin/$package" &
   pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --pid $pid | head -1) \
@@ -95,6 +97,7 @@ for language in $languages; do
   title=$(xdotool getwindowname "$window")
   kill $pid; wait $pid 2>/dev/null || true
   [[ -n $title && $title != "$app_name" ]] || fail "the title in $language is \"$title\""
+  [[ $title == "$name" ]] || fail "the title in $language is \"$title\", the menu's name \"$name\""
   echo "$language: $title"
 done
 

@@ -331,9 +331,11 @@ class Form1LanguageTest : public WindowTest {
   }
 
   // Under a right-to-left language (Arabic, Hebrew) the window reads from
-  // the right, as Qt's own translation for the language says: every control
-  // at its place mirrored across the client area. Under the others every
-  // control keeps its designed place.
+  // the right: every control at its place mirrored across the client area.
+  // Under the others every control keeps its designed place. The direction
+  // is the one the table of languages gives (TOVRIN_EXPECTED_DIRECTION), and
+  // Qt's locale for the language must agree, since the window takes it from
+  // Qt's own translation.
   void windowTakesTheLanguagesDirection_data() {
     QTest::addColumn<QString>("name");
     for (const char* name :
@@ -345,8 +347,12 @@ class Form1LanguageTest : public WindowTest {
   }
   void windowTakesTheLanguagesDirection() {
     QFETCH(QString, name);
+    const QString expected = qEnvironmentVariable("TOVRIN_EXPECTED_DIRECTION");
+    QVERIFY2(expected == "ltr" || expected == "rtl",
+             "TOVRIN_EXPECTED_DIRECTION must be ltr or rtl");
     const Qt::LayoutDirection direction =
-        QLocale(qEnvironmentVariable("LANGUAGE")).textDirection();
+        expected == "rtl" ? Qt::RightToLeft : Qt::LeftToRight;
+    QCOMPARE(QLocale(qEnvironmentVariable("LANGUAGE")).textDirection(), direction);
     QCOMPARE(QGuiApplication::layoutDirection(), direction);
     QCOMPARE(form_->layoutDirection(), direction);
     const auto left_to_right = WindowIn(Qt::LeftToRight);
