@@ -61,8 +61,8 @@ class StubRegistry : public QDBusVirtualObject {
     const auto event = message.arguments().value(0).value<QDBusArgument>();
     int id = 0, timestamp = 0;
     event.beginStructure();
-    event >> question.type >> id >> question.hardware_code >> question.modifiers >> timestamp >>
-        question.text >> question.is_text;
+    event >> question.type >> id >> question.hardware_code >> question.modifiers >>
+        timestamp >> question.text >> question.is_text;
     event.endStructure();
     questions.append(question);
     return true;  // answered later, by Answer

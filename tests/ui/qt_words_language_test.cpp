@@ -34,13 +34,16 @@ int SayTheWords(int argc, char* argv[]) {
   auto* box = Control<QLineEdit>(&form, QStringLiteral("txtTransportation"));
   const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
   const QList<QAction*> actions = menu->actions();
-  const auto word = [](const QAction* action) { return action->text().section('\t', 0, 0); };
+  const auto word = [](const QAction* action) {
+    return action->text().section('\t', 0, 0);
+  };
   QMessageBox message_box(QMessageBox::Warning, QString(), QString(),
                           QMessageBox::Cancel | QMessageBox::Close);
-  const QStringList words{Control<QPushButton>(&form, QStringLiteral("cmdCalculate"))->text(),
-                          word(actions.constFirst()), word(actions.constLast()),
-                          message_box.button(QMessageBox::Cancel)->text(),
-                          message_box.button(QMessageBox::Close)->text()};
+  const QStringList words{
+      Control<QPushButton>(&form, QStringLiteral("cmdCalculate"))->text(),
+      word(actions.constFirst()), word(actions.constLast()),
+      message_box.button(QMessageBox::Cancel)->text(),
+      message_box.button(QMessageBox::Close)->text()};
   std::printf("%s\n", qPrintable(words.join(QLatin1Char('|'))));
   return 0;
 }
@@ -54,8 +57,8 @@ class QtWordsLanguageTest : public QObject {
   void qtWordsFollowTheWindowsLanguage_data() {
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("words");
-    const QString german = QString::fromUtf8(
-        "&Berechnen|&Rückgängig|Alles auswählen|Abbrechen|Schließen");
+    const QString german =
+        QString::fromUtf8("&Berechnen|&Rückgängig|Alles auswählen|Abbrechen|Schließen");
     const QString english = QStringLiteral("&Calculate|&Undo|Select All|Cancel|Close");
     QTest::newRow("German chosen over a French locale")
         << QStringList{"LANGUAGE=de", "LANG=fr_FR.UTF-8"} << german;
@@ -82,8 +85,9 @@ class QtWordsLanguageTest : public QObject {
     QVERIFY2(child.waitForFinished(60000), "the child did not finish");
     QCOMPARE(child.exitCode(), 0);
     const QString said = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
-    QVERIFY2(said != QLatin1String("missing locale"),
-             qPrintable(environment.join(' ') + ": generate that locale (tests/locales.txt)"));
+    QVERIFY2(
+        said != QLatin1String("missing locale"),
+        qPrintable(environment.join(' ') + ": generate that locale (tests/locales.txt)"));
     QCOMPARE(said, words);
   }
 };

@@ -125,8 +125,8 @@ class QtWorkaroundCanaries : public QObject {
     QWidget window;
     auto* box = new QLineEdit(&window);
     QString activated;
-    for (const QKeySequence& chord : {QKeySequence(Qt::ALT | Qt::Key_C),
-                                     QKeySequence(Qt::CTRL | Qt::Key_A)}) {
+    for (const QKeySequence& chord :
+         {QKeySequence(Qt::ALT | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_A)}) {
       auto* shortcut = new QShortcut(chord, &window);
       QObject::connect(shortcut, &QShortcut::activated, [&activated, chord] {
         activated = chord.toString(QKeySequence::PortableText);
@@ -136,8 +136,8 @@ class QtWorkaroundCanaries : public QObject {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     box->setFocus();
-    const bool took = qt_sendShortcutOverrideEvent(box, 0, key, Qt::KeyboardModifiers(modifiers),
-                                                   text, false, 1);
+    const bool took = qt_sendShortcutOverrideEvent(
+        box, 0, key, Qt::KeyboardModifiers(modifiers), text, false, 1);
     const char* message =
         "Qt no longer tries a key's shortcuts through qt_sendShortcutOverrideEvent as "
         "ui/qt_workarounds/nix/at_spi_key_forwarding.cpp expects: its Deliver must try "

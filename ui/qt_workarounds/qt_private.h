@@ -4,8 +4,8 @@
 // fails when Qt stops exporting or honouring it.
 #pragma once
 
-#include <QtGlobal>
 #include <QtGui/qtguiglobal.h>
+#include <QtGlobal>
 
 class QObject;
 class QString;
@@ -19,7 +19,8 @@ QT_BEGIN_NAMESPACE
 // qtestkeyboard.h), and used by Qt Quick the same way; Qt 6.4.2 checked.
 // Used by nix/at_spi_key_forwarding.cpp for the keys it delivers late.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
-                                               Qt::KeyboardModifiers mods, const QString& text,
-                                               bool autorep, ushort count);
+                                               Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep,
+                                               ushort count);
 
 QT_END_NAMESPACE

@@ -64,7 +64,6 @@
 #include "ui/qt_workarounds/qt_private.h"
 #include "ui/qt_workarounds/workarounds.h"
 
-
 namespace tovrin::ui::qt_workarounds {
 namespace {
 
