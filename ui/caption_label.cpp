@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/fonts.h"
+
 namespace tovrin::ui {
 
 CaptionLabel::CaptionLabel(const QString& caption, QWidget* parent)
@@ -13,6 +15,14 @@ CaptionLabel::CaptionLabel(const QString& caption, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
   laid_out_.setTextFormat(Qt::PlainText);
   laid_out_.setPerformanceHint(QStaticText::AggressiveCaching);
+  setFont(CaptionFont());
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, Qt::black);
+  colours.setColor(QPalette::WindowText, Qt::red);
+  setPalette(colours);
+  setAutoFillBackground(true);
+  // Sized to its caption in whatever typeface stands in for "OkayD".
+  adjustSize();
 }
 
 const QStaticText& CaptionLabel::LaidOut() const {

@@ -9,8 +9,10 @@
 
 namespace tovrin::ui {
 
-CommandButton::CommandButton(const QString& caption, QWidget* parent)
+CommandButton::CommandButton(const QString& caption, const QString& tip, QWidget* parent)
     : QPushButton(caption, parent) {
+  setToolTip(tip);
+  setAccessibleName(tip);
   // Not a dialog's button: none of them is the window's default.
   setAutoDefault(false);
   setDefault(false);

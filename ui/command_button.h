@@ -3,7 +3,9 @@
 // these run their command at once on Alt+letter (and Alt+Shift+letter), and
 // on Enter as well as Space when they have the focus, like the buttons of
 // the platform's own dialogs. Deliberate, not a workaround: Qt behaves as
-// it means to; the calculator wants its buttons to answer at once.
+// it means to; the calculator wants its buttons to answer at once. Each
+// shows `caption` (with its access key) and is named by `tip`: its tool tip
+// and what a screen reader calls it, without the access key's ampersand.
 //
 // ButtonCaptionsFit: the buttons keep their designed size, so when a
 // caption is too wide for its button at the desktop's font (a long word in
@@ -18,7 +20,7 @@ namespace tovrin::ui {
 
 class CommandButton : public QPushButton {
  public:
-  CommandButton(const QString& caption, QWidget* parent);
+  CommandButton(const QString& caption, const QString& tip, QWidget* parent);
 
  protected:
   bool event(QEvent* event) override;

@@ -1,12 +1,14 @@
 #include "ui/entry_box.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
 
 #include "ui/contrast.h"
 #include "ui/number_settings.h"
@@ -29,8 +31,13 @@ EntryBox::EntryBox(const QString& caption, QWidget* parent)
     : QLineEdit(parent), caption_(caption) {
   setToolTip(caption);
   setAccessibleName(caption);
+  setMaxLength(std::numeric_limits<int>::max());
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (isRightToLeft()) ReadFromTheRight();
   // A mark describes the text it was made for.
   connect(this, &QLineEdit::textChanged, this, &EntryBox::ClearMark);
+  // Enter in a box runs no command; like any single-line box, it beeps.
+  connect(this, &QLineEdit::returnPressed, this, [] { QApplication::beep(); });
 }
 
 void EntryBox::ShowCounted(const std::optional<PartlyCounted>& counted) {

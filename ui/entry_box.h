@@ -1,4 +1,6 @@
-// The five entry boxes: plain single-line boxes, with two additions.
+// The five entry boxes: plain single-line boxes, as long as the user likes,
+// their text at the top left, with these additions.
+//  - Enter runs no command in a box; like any single-line box, it beeps.
 //  - Alt with a letter never types it. Alt chords are commands; the
 //    calculator's access keys are taken as shortcuts before a key reaches
 //    the box, and any other Alt chord does nothing here, where a plain
@@ -9,7 +11,8 @@
 //    did count. The box is the one record of that: the mark and what it
 //    says go together as soon as the text changes.
 //  - In a right-to-left window a box reads from the right, yet an amount
-//    stays the left-to-right number it was typed as (see ReadFromTheRight).
+//    stays the left-to-right number it was typed as (see ReadFromTheRight);
+//    the box takes the window's direction when it is made.
 #pragma once
 
 #include <QLineEdit>
@@ -23,7 +26,8 @@ class EntryBox : public QLineEdit {
   Q_OBJECT
 
  public:
-  // `caption` names the box: its tool tip and accessible name.
+  // `caption` names the box: its tool tip and accessible name. Made in its
+  // window, so that it knows the window's direction.
   EntryBox(const QString& caption, QWidget* parent);
 
   // Shows what Calculate made of the text: with a value, underlines what
@@ -36,6 +40,11 @@ class EntryBox : public QLineEdit {
   // Where the characters that did not count begin; -1 without a mark.
   int UncountedFrom() const { return uncounted_from_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
   // For a right-to-left window: the box keeps to the right edge, and its
   // direction follows its text, as a browser's dir="auto" does. The first
   // letter with a direction decides; text without one (digits, a sign, a
@@ -43,12 +52,6 @@ class EntryBox : public QLineEdit {
   // which is where the bidirectional algorithm puts a sign in a
   // right-to-left line. An empty box is right to left, like its window.
   void ReadFromTheRight();
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-
- private:
   void ClearMark();
   void FollowTextDirection();
   // The horizontal spans, in the box's own coordinates, that the characters

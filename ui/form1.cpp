@@ -1,12 +1,10 @@
 #include "ui/form1.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <iterator>
-#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +15,6 @@
 #include "ui/entry_box.h"
 #include "ui/error_report.h"
 #include "ui/focus_cue.h"
-#include "ui/fonts.h"
 #include "ui/identity.h"
 #include "ui/number_settings.h"
 #include "ui/qt_workarounds/workarounds.h"
@@ -173,56 +170,28 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 
 void Form1::Run(const std::function<void()>& steps) { ErrorReport::Run(this, steps); }
 
+// Each control knows its own look; the window names it, places it and,
+// where it has one, gives it its caption.
 QPushButton* Form1::AddButton(const char* name, const QString& caption,
                               const QString& tip, QRect twips) {
-  auto* button = new CommandButton(caption, this);
+  auto* button = new CommandButton(caption, tip, this);
   button->setObjectName(QString::fromLatin1(name));
   Place(button, FromTwips(twips));
-  button->setToolTip(tip);
-  button->setAccessibleName(tip);
   return button;
 }
 
 QLabel* Form1::AddCaptionLabel(const char* name, const QString& caption, QRect twips) {
   auto* label = new CaptionLabel(caption, this);
   label->setObjectName(QString::fromLatin1(name));
-  label->setFont(CaptionFont());
-  QPalette colours = label->palette();
-  colours.setColor(QPalette::Window, Qt::black);
-  colours.setColor(QPalette::WindowText, Qt::red);
-  label->setPalette(colours);
-  label->setAutoFillBackground(true);
-  // Sized to its caption in whatever typeface stands in for "OkayD".
-  label->adjustSize();
+  // Only the place is used: the label is as large as its caption.
   Place(label, QRect(FromTwips(twips).topLeft(), label->size()));
   return label;
 }
 
-TotalLabel* Form1::AddTotalLabel(const char* name, const QString& tip, QRect twips) {
-  auto* label = new TotalLabel(this);
+TotalLabel* Form1::AddTotalLabel(const char* name, const QString& caption, QRect twips) {
+  auto* label = new TotalLabel(caption, this);
   label->setObjectName(QString::fromLatin1(name));
   Place(label, FromTwips(twips));
-  label->setFont(TotalFont());
-  // The ground is fixed light grey, so the text colour is fixed with it:
-  // a dark desktop theme's light text would vanish on it. Black on this grey
-  // is about 11:1, in every colour group.
-  QPalette colours = label->palette();
-  colours.setColor(QPalette::Window, QColor(192, 192, 192));
-  colours.setColor(QPalette::WindowText, Qt::black);
-  colours.setColor(QPalette::Text, Qt::black);
-  label->setPalette(colours);
-  label->setAutoFillBackground(true);
-  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  label->setLineWidth(2);
-  label->setIndent(2);
-  // A label aligns plain text by the text's own direction, and a number has
-  // none, so a right-to-left window needs the right edge named outright.
-  label->setAlignment(
-      (isRightToLeft() ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft) |
-      Qt::AlignTop);
-  label->setToolTip(tip);
-  // Screen readers read the total itself as the name, identified by this.
-  label->setAccessibleDescription(tip);
   return label;
 }
 
@@ -230,12 +199,7 @@ EntryBox* Form1::AddEntryBox(const char* name, QLabel* caption, QRect twips) {
   auto* box = new EntryBox(caption->text(), this);
   box->setObjectName(QString::fromLatin1(name));
   Place(box, FromTwips(twips));
-  box->setMaxLength(std::numeric_limits<int>::max());
-  box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  if (isRightToLeft()) box->ReadFromTheRight();
   caption->setBuddy(box);
-  // Enter in a box runs no command; like any single-line box, it beeps.
-  connect(box, &QLineEdit::returnPressed, this, [] { QApplication::beep(); });
   return box;
 }
 

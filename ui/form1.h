@@ -1,7 +1,10 @@
 // Form1, the calculator's one window: its controls at their fixed places,
 // the three buttons wired to the commands, and the CostForm operations those
-// commands use. The behaviour beside the layout lives in rooms of its own,
-// which this only sets up: the fonts (fonts.h), the focus cue
+// commands use. Each control knows its own look (caption_label.h,
+// total_label.h, command_button.h, entry_box.h, decorative_picture.h); the
+// window gives each its name, place and words. The behaviour beside the
+// layout lives in rooms of its own, which this only sets up: the buttons'
+// captions fitted to their size (command_button.h), the focus cue
 // (focus_cue.h), Ctrl+C for the total (copy_to_total.h), Ctrl+Z after Reset
 // (reset_take_back.h), and what an error that leaves a command shows
 // (error_report.h).
@@ -66,7 +69,7 @@ class Form1 : public QWidget, public CostForm {
   QPushButton* AddButton(const char* name, const QString& caption, const QString& tip,
                          QRect twips);
   QLabel* AddCaptionLabel(const char* name, const QString& caption, QRect twips);
-  TotalLabel* AddTotalLabel(const char* name, const QString& tip, QRect twips);
+  TotalLabel* AddTotalLabel(const char* name, const QString& caption, QRect twips);
   EntryBox* AddEntryBox(const char* name, QLabel* caption, QRect twips);
   DecorativePicture* AddPicture(const char* name, QRect twips);
   void Place(QWidget* control, QRect pixels);

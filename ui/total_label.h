@@ -1,4 +1,7 @@
-// lblTotalCost: a grey, sunken label showing the total. It never takes the
+// lblTotalCost: a light grey, sunken label showing the total in black, in
+// the total's face (TotalFont), kept to the right edge in a right-to-left
+// window. `caption` names it: its tool tip, and what a screen reader reads
+// with the total (the total itself is its name). It never takes the
 // keyboard focus, yet its text can be copied: selected with the mouse, or
 // all of it with Select All from its context menu, then copied with the
 // menu's Copy or with Ctrl+C (which Form1 routes here while the focus is
@@ -13,7 +16,7 @@ class TotalLabel : public QLabel {
   Q_OBJECT
 
  public:
-  explicit TotalLabel(QWidget* parent);
+  TotalLabel(const QString& caption, QWidget* parent);
 
   // Copies the selected part of the total, or the whole total when nothing
   // of it is selected.
@@ -22,6 +25,10 @@ class TotalLabel : public QLabel {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void AlignByDirection();
 };
 
 }  // namespace tovrin::ui

@@ -2,12 +2,15 @@
 // at_spi_key_forwarding.*), driven against a stub accessibility registry on
 // the test's private session bus (dbus-run-session): the registry holds
 // every question until the test answers it, in the order and with the
-// answer each row asks for, or never. What matters is what reaches the box:
-// every key not claimed, exactly once, in the order it was typed.
+// answer each row asks for, or never. What matters is what reaches the box
+// (every key not claimed, exactly once, in the order it was typed), what a
+// screen reader reads of each key (its name, X's key code, the modifiers
+// held with it), and how long a key waits for a registry that never answers.
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QList>
 #include <QTest>
@@ -30,9 +33,14 @@ constexpr int kWaitMs = 30000;
 struct Question {
   QDBusMessage call;
   unsigned type = 0;  // 0 pressed, 1 released
+  int hardware_code = 0;
+  int modifiers = 0;  // AT-SPI's bits: 1 Shift, 4 Control, 8 Alt
   QString text;
   bool is_text = false;
 };
+
+// AT-SPI's modifier bits (atspi-constants.h, ATSPI_MODIFIER_*).
+constexpr int kShiftBit = 1 << 0;
 
 // AT-SPI's registry as far as key events go: DeviceEventController's
 // NotifyListenersSync, each call kept for the test to answer.
@@ -51,10 +59,10 @@ class StubRegistry : public QDBusVirtualObject {
     Question question;
     question.call = message;
     const auto event = message.arguments().value(0).value<QDBusArgument>();
-    int id = 0, hardware_code = 0, modifiers = 0, timestamp = 0;
+    int id = 0, timestamp = 0;
     event.beginStructure();
-    event >> question.type >> id >> hardware_code >> modifiers >> timestamp >> question.text >>
-        question.is_text;
+    event >> question.type >> id >> question.hardware_code >> question.modifiers >>
+        timestamp >> question.text >> question.is_text;
     event.endStructure();
     questions.append(question);
     return true;  // answered later, by Answer
@@ -181,6 +189,77 @@ class AtSpiKeyForwardingTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(box_->text(), expected + "8", kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(forwarding_->KeysWaiting(), 0, kWaitMs);
     QCOMPARE(box_->text(), expected + "8");
+  }
+
+  // What a screen reader reads of each key, typed on the X server as a
+  // person types it: X's name for a key that types no text (Orca binds and
+  // speaks keys by those names), X's key code, and the modifiers held with
+  // the key, a modifier's own key never counting as holding it.
+  void keysAsAScreenReaderReadsThem_data() {
+    QTest::addColumn<QByteArray>("chord");
+    // One entry per question, "pressed|released name code modifiers", in
+    // the order X delivers the keys (xdotool lets go of a chord's keys in
+    // the order it pressed them: Shift first).
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QString>("typed");  // what the box has once answered "no"
+    const auto both = [](const QString& key) {
+      return QStringList{"pressed " + key, "released " + key};
+    };
+    const QString shift = QString::number(kShiftBit);
+    QTest::newRow("Shift alone") << QByteArray("shift") << both(" 50 0") << "";
+    QTest::newRow("Shift with a letter")
+        << QByteArray("shift+a")
+        << QStringList{"pressed  50 0", "pressed A 38 " + shift, "released  50 0",
+                       "released a 38 0"}
+        << "A";
+    QTest::newRow("a letter") << QByteArray("a") << both("a 38 0") << "a";
+    QTest::newRow("BackSpace") << QByteArray("BackSpace") << both("BackSpace 22 0") << "";
+    QTest::newRow("Delete") << QByteArray("Delete") << both("Delete 119 0") << "";
+    QTest::newRow("Return") << QByteArray("Return") << both("Return 36 0") << "";
+    QTest::newRow("space") << QByteArray("space") << both("space 65 0") << " ";
+    QTest::newRow("Home") << QByteArray("Home") << both("Home 110 0") << "";
+    QTest::newRow("Shift with Left")
+        << QByteArray("shift+Left")
+        << QStringList{"pressed  50 0", "pressed Left 113 " + shift, "released  50 0",
+                       "released Left 113 0"}
+        << "";
+  }
+  void keysAsAScreenReaderReadsThem() {
+    QFETCH(QByteArray, chord);
+    QFETCH(QStringList, questions);
+    QFETCH(QString, typed);
+    QVERIFY(PressOnServer(box_.get(), chord.constData()));
+    QTRY_COMPARE_WITH_TIMEOUT(registry_->questions.size(), questions.size(), kWaitMs);
+    QStringList asked;
+    for (int i = 0; i < registry_->questions.size(); ++i) {
+      const Question& question = registry_->questions.at(i);
+      asked << QStringLiteral("%1 %2 %3 %4")
+                   .arg(question.type == 0 ? "pressed" : "released", question.text)
+                   .arg(question.hardware_code)
+                   .arg(question.modifiers);
+      QCOMPARE(question.is_text, !question.text.isEmpty());
+      registry_->Answer(i, false);
+    }
+    QCOMPARE(asked, questions);
+    QTRY_COMPARE_WITH_TIMEOUT(forwarding_->KeysWaiting(), 0, kWaitMs);
+    QCOMPARE(box_->text(), typed);
+  }
+
+  // A registry that takes a question and never answers holds each key the
+  // forwarding's bound (1.5 s), not D-Bus's default wait for a reply (25 s):
+  // the key arrives well inside 10 s, however busy the machine.
+  void aStalledRegistryHoldsAKeyOnlyTheBound() {
+    QDBusConnection own = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                                        QStringLiteral("forwarding"));
+    forwarding_ = std::make_unique<AtSpiKeyForwarding>(own);  // the window's own bound
+    forwarding_->StepInFront();
+    QElapsedTimer waited;
+    waited.start();
+    QTest::keyClicks(box_.get(), QStringLiteral("75"));
+    QTRY_COMPARE_WITH_TIMEOUT(registry_->questions.size(), 4, kWaitMs);
+    QCOMPARE(box_->text(), QString());  // held for the answer
+    QTRY_COMPARE_WITH_TIMEOUT(box_->text(), QStringLiteral("75"), 10000);
+    qInfo("the stalled keys arrived after %lld ms", waited.elapsed());
   }
 
   // A key the registry cannot be asked about (no registry on the bus) is

@@ -84,6 +84,42 @@ class Form1KeyboardLayoutsTest : public WindowTest {
     QCOMPARE(Control(form_.get(), "txtTickets")->accessibleDescription(), QString());
   }
 
+  // Ctrl+Alt is AltGr on many keyboards: with a letter it types what the
+  // layout has there, or nothing, as on a US layout, and never reaches an
+  // English access key by the key's place. From a box, which may type it,
+  // and from the picture, which passes every key on to the window.
+  void ctrlAltIsNoAccessKey_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("keycode");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Russian, the C key, from the picture") << "ru" << kKeyC << "Picture1";
+    QTest::newRow("Russian, the R key, from the picture") << "ru" << kKeyR << "Picture1";
+    QTest::newRow("Russian, the X key, from the picture") << "ru" << kKeyX << "Picture1";
+    QTest::newRow("Greek, the C key, from the picture") << "gr" << kKeyC << "Picture1";
+    QTest::newRow("Russian, the C key, from a box") << "ru" << kKeyC << "txtTickets";
+    QTest::newRow("US, the C key, from the picture") << "us" << kKeyC << "Picture1";
+  }
+  void ctrlAltIsNoAccessKey() {
+    QFETCH(QString, layout);
+    QFETCH(int, keycode);
+    QFETCH(QString, focus);
+    QVERIFY(SetLayout(layout));
+    const QString key = KeysymOn(keycode);
+    QVERIFY2(!key.isEmpty(), "the key's symbol could not be read");
+    TypeInto(form_.get(), "txtTickets", "80");
+    Control(form_.get(), focus)->setFocus();
+    QVERIFY(PressOnServer(form_.get(), qPrintable("ctrl+alt+" + key)));
+    // Not Exit, Calculate nor Reset.
+    QVERIFY(form_->isVisible());
+    QCOMPARE(Total(), QString());
+    QCOMPARE(Focused(), focus);
+    const QString tickets = Control<QLineEdit>(form_.get(), "txtTickets")->text();
+    QVERIFY2(tickets == "80" || (focus == "txtTickets" && tickets.size() == 3 &&
+                                 tickets.startsWith("80") && tickets.back().isLetter()),
+             qPrintable("the box holds " + tickets));
+    QCOMPARE(Texts(), QStringList({"", "", tickets, "", ""}));
+  }
+
   // A letter key with Alt that is no access key types nothing either.
   void otherAltChordsTypeNothing() {
     QVERIFY(SetLayout(QStringLiteral("ru")));

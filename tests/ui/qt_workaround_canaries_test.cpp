@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
+
+#include "ui/qt_workarounds/qt_private.h"
 
 namespace {
 
@@ -90,7 +93,57 @@ class QtWorkaroundCanaries : public QObject {
     QVERIFY(arrived);
     QVERIFY2(!clicked,
              "Qt now answers an English access key typed under a Russian layout alone: "
-             "remove ui/qt_workarounds/latin_access_keys.*");
+             "remove ui/qt_workarounds/linux/latin_access_keys.cpp");
+  }
+
+  // Not a fault but a private function of Qt's (qt_private.h) that
+  // linux/at_spi_key_forwarding.cpp tries a late key's shortcuts with. This
+  // links only while QtGui exports it with this signature; it fails once Qt
+  // stops honouring it as the forwarding expects: true when a shortcut took
+  // the key, false when the focused control claimed it or nothing matched.
+  void shortcutOverrideStillTriesShortcuts_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("fired");
+    QTest::newRow("a shortcut takes its chord")
+        << int(Qt::Key_C) << int(Qt::AltModifier) << "c" << true << "Alt+C";
+    QTest::newRow("the focused box claims its own chord first")
+        << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01" << false << "";
+    QTest::newRow("a chord no shortcut has")
+        << int(Qt::Key_D) << int(Qt::AltModifier) << "d" << false << "";
+    QTest::newRow("a plain key")
+        << int(Qt::Key_5) << int(Qt::NoModifier) << "5" << false << "";
+  }
+  void shortcutOverrideStillTriesShortcuts() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    QFETCH(QString, fired);
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    QString activated;
+    for (const QKeySequence& chord :
+         {QKeySequence(Qt::ALT | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_A)}) {
+      auto* shortcut = new QShortcut(chord, &window);
+      QObject::connect(shortcut, &QShortcut::activated, [&activated, chord] {
+        activated = chord.toString(QKeySequence::PortableText);
+      });
+    }
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    const bool took = qt_sendShortcutOverrideEvent(
+        box, 0, key, Qt::KeyboardModifiers(modifiers), text, false, 1);
+    const char* message =
+        "Qt no longer tries a key's shortcuts through qt_sendShortcutOverrideEvent as "
+        "ui/qt_workarounds/linux/at_spi_key_forwarding.cpp expects: its Deliver must try "
+        "them another way";
+    QVERIFY2(took == taken, message);
+    QVERIFY2(activated == fired, message);
   }
 
   void plainTopLevelWidgetStillNotAWindow() {

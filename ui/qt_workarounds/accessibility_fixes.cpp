@@ -30,11 +30,6 @@ QAccessibleInterface* MendedInterfaceFor(const QString& class_name, QObject* obj
 
 }  // namespace
 
-void InstallAccessibilityFixes() {
-  QAccessible::installFactory(MendedInterfaceFor);
-  // The keys a screen reader hears first (X11 and Wayland; elsewhere it
-  // does nothing).
-  ForwardKeysToScreenReader();
-}
+void InstallAccessibilityFixes() { QAccessible::installFactory(MendedInterfaceFor); }
 
 }  // namespace tovrin::ui::qt_workarounds

@@ -17,7 +17,7 @@ namespace tovrin::ui::qt_workarounds {
 
 // Mends what Qt's accessibility reports for a plain top-level window and for
 // line edits. Call once, after the QApplication exists and before any
-// window is shown. Any platform. It also starts ForwardKeysToScreenReader.
+// window is shown. Any platform.
 void InstallAccessibilityFixes();
 
 // The button in `window` whose access key `event` means when the key is
@@ -31,7 +31,9 @@ QAbstractButton* ButtonForAccessKeyByPlace(QWidget* window, const QKeyEvent* eve
 // one answer per key, and delivers the keys it does not claim in the order
 // they were typed (Qt 6.4's own forwarding can lose them). Call once, after
 // the QApplication exists; it starts when the accessibility bridge does.
-// X11 and Wayland.
+// X11 and Wayland. For bench/screen_reader_keys.sh alone, which measures
+// Qt's own forwarding beside this one, TOVRIN_QT_KEY_FORWARDING=1 makes it
+// do nothing: the one benchmark switch the program reads, read there alone.
 void ForwardKeysToScreenReader();
 
 // Asks for `window` to be made active again once a modal box over it has

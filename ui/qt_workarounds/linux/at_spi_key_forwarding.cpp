@@ -41,8 +41,12 @@
 // spiForwardingStillMisdeliversAnswers (Qt's own forwarding then matches
 // each answer to its key), and Qt delivers a late key in its turn.
 //
-// TOVRIN_QT_KEY_FORWARDING=1 leaves Qt's own forwarding in charge: for
-// bench/screen_reader_keys.sh, which measures both, and nothing else.
+// Qt's private qt_sendShortcutOverrideEvent (qt_private.h) tries a late
+// key's shortcuts; qt_workaround_canaries checks that Qt still honours it.
+//
+// TOVRIN_QT_KEY_FORWARDING=1 leaves Qt's own forwarding in charge; it exists
+// for bench/screen_reader_keys.sh alone, which measures both, and is read in
+// one place (QtOwnForwardingForTheBenchmark, below).
 #include "ui/qt_workarounds/linux/at_spi_key_forwarding.h"
 
 #include <QAccessible>
@@ -57,16 +61,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ui/qt_workarounds/qt_private.h"
 #include "ui/qt_workarounds/workarounds.h"
-
-// Qt's own way to try a key's shortcuts as a key from the platform would:
-// exported by QtGui for Qt Test (declared in qtestkeyboard.h), and used by
-// Qt Quick the same way.
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
-                                               Qt::KeyboardModifiers mods, const QString& text,
-                                               bool autorep, ushort count);
-QT_END_NAMESPACE
 
 namespace tovrin::ui::qt_workarounds {
 namespace {
@@ -307,8 +303,19 @@ class ForwardingStarter : public QObject, public QAccessible::ActivationObserver
 
 }  // namespace forwarding_detail
 
+namespace {
+
+// The benchmark's switch, and the only one the program reads: with
+// TOVRIN_QT_KEY_FORWARDING=1, bench/screen_reader_keys.sh measures Qt's own
+// forwarding in the same program, beside this one. Nothing else sets it.
+bool QtOwnForwardingForTheBenchmark() {
+  return qEnvironmentVariable("TOVRIN_QT_KEY_FORWARDING") == QLatin1String("1");
+}
+
+}  // namespace
+
 void ForwardKeysToScreenReader() {
-  if (qEnvironmentVariable("TOVRIN_QT_KEY_FORWARDING") == QLatin1String("1")) return;
+  if (QtOwnForwardingForTheBenchmark()) return;
   auto* starter = new forwarding_detail::ForwardingStarter(qApp);
   QAccessible::installActivationObserver(starter);
   if (QAccessible::isActive()) starter->accessibilityActiveChanged(true);
