@@ -25,17 +25,6 @@ using emscripten::val;
 
 int Index(CostItem item) { return static_cast<int>(IndexOf(item)); }
 
-// The length in UTF-16 code units (JavaScript's string indices) of UTF-8
-// text: one unit per character, two for one beyond the BMP.
-std::size_t Utf16Length(std::string_view utf8) {
-  std::size_t units = 0;
-  for (const char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte & 0xC0u) != 0x80u) units += byte >= 0xF0u ? 2 : 1;
-  }
-  return units;
-}
-
 // CostForm on a JavaScript object with methods of the same names, in
 // lower camel case. Texts cross as UTF-8 std::string, which embind turns
 // into JavaScript strings and back.
@@ -55,8 +44,8 @@ class PageForm final : public CostForm {
   std::string GetTotalCaption() const override {
     return page_.call<std::string>("getTotalCaption");
   }
-  // A mark carries the core's byte count, which comes back as it went, and
-  // the same place in the page's own string indices, for the underline.
+  // A mark's `used` counts UTF-8 bytes, as the core does; it comes back
+  // as it went.
   void ShowCounted(CostItem item, const std::optional<PartlyCounted>& counted) override {
     if (!counted) {
       page_.call<void>("showCounted", Index(item), val::null());
@@ -64,7 +53,6 @@ class PageForm final : public CostForm {
     }
     val mark = val::object();
     mark.set("used", counted->used);
-    mark.set("usedUnits", Utf16Length(std::string_view(GetText(item)).substr(0, counted->used)));
     mark.set("countedAs", counted->counted_as);
     page_.call<void>("showCounted", Index(item), mark);
   }

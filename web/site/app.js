@@ -90,10 +90,23 @@ function clearMark(i) {
   mark.lastElementChild.textContent = '';
 }
 
+// Where in a string (UTF-16 units) the first `bytes` bytes of its UTF-8
+// end: the core counts what it read in UTF-8.
+function unitsOf(text, bytes) {
+  let units = 0;
+  for (const c of text) {
+    if (bytes <= 0) break;
+    const point = c.codePointAt(0);
+    bytes -= point < 0x80 ? 1 : point < 0x800 ? 2 : point < 0x10000 ? 3 : 4;
+    units += c.length;
+  }
+  return units;
+}
+
 function drawMark(i) {
   const box = boxes[i];
   const mark = box.nextElementSibling;
-  const at = marks[i].usedUnits;
+  const at = unitsOf(box.value, marks[i].used);
   mark.firstElementChild.textContent = box.value.slice(0, at);
   mark.lastElementChild.textContent = box.value.slice(at);
   mark.scrollLeft = box.scrollLeft;
@@ -132,15 +145,11 @@ const form = {
     form.setTotalCaption('');
     const note = $('closed');
     note.hidden = false;
-    note.textContent = tr('Exit') + ': ' + closingWords(language);
+    // The window's catalogues have no such sentence: it is the page's own,
+    // in English.
+    note.textContent = 'The calculator has ended. You can close this tab now.';
   },
 };
-
-// Said when a tab cannot be closed by the page. The window's catalogues have
-// no such sentence, so the page carries its own in English.
-function closingWords() {
-  return 'the calculator has ended; you can close this tab.';
-}
 
 // --- The commands, each run by the core and guarded there. -----------------
 const ready = TovrinCore().then((core) => new core.Calculator(form));
@@ -197,6 +206,18 @@ document.addEventListener('keydown', (e) => {
       e.preventDefault();
       buttons[hit.name].focus();
       run(hit.name);
+    }
+    return;
+  }
+  // Tab goes round, as in the window: from the picture back to Calculate
+  // and, with Shift, the other way. The browser's own controls stay a key
+  // away (F6, Ctrl+L).
+  if (e.key === 'Tab' && !e.altKey && !e.ctrlKey && !e.metaKey) {
+    const [first, last] = [buttons.calculate, $('Picture1')];
+    const from = e.shiftKey ? first : last;
+    if (document.activeElement === from) {
+      e.preventDefault();
+      (e.shiftKey ? last : first).focus();
     }
     return;
   }

@@ -105,13 +105,17 @@ const ltr = [];
 const rtl = [];
 for (const { kind, name, twips } of table.controls) {
   const [left, top, width, height] = twips.map(px);
-  const sized = kind !== 'caption' && kind !== 'picture';
-  const size = sized ? ` width: ${width}px; height: ${height}px;` : '';
+  // Boxes and the total keep the table's size. A button is at least as
+  // large and grows with a longer caption, as the window's buttons do;
+  // a caption label and the picture size themselves.
+  const fixed = kind === 'box' || kind === 'total';
+  const size = fixed ? ` width: ${width}px; height: ${height}px;`
+    : kind === 'button' ? ` min-width: ${width}px; height: ${height}px;` : '';
   ltr.push(`  [data-place="${name}"] { left: ${left}px; top: ${top}px;${size} }`);
-  // A caption sizes itself, so its mirrored place is held by its right edge.
-  const mirrored = sized || kind === 'picture'
-    ? `left: ${clientWidth - left - width}px;` : `left: auto; right: ${left}px;`;
-  rtl.push(`  [dir="rtl"] [data-place="${name}"] { ${mirrored} }`);
+  // Mirrored across the client area, as the window mirrors each control's
+  // place: its right edge stands as far from the right as its left edge did
+  // from the left, whatever size it took.
+  rtl.push(`  [dir="rtl"] [data-place="${name}"] { left: auto; right: ${left}px; }`);
 }
 const layout = `/* Generated from the window's control table by web/tools/build_site.mjs. */
 @media (min-width: ${clientWidth}px) {
