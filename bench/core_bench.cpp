@@ -1,4 +1,4 @@
-// The number rules beside the standard conversions they build on.
+// The number rules beside the standard library's own conversions, for scale.
 //   build/bench/core_bench --benchmark_min_time=0.5
 #include <benchmark/benchmark.h>
 

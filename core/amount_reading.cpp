@@ -1,12 +1,12 @@
 #include "core/amount_reading.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <string>
-#include <system_error>
+
+#include <fast_float/fast_float.h>
 
 #include "core/overflow_error.h"
 
@@ -171,33 +171,6 @@ AmountReading ReadRadixWhole(Cursor digits, unsigned radix, std::size_t prefix) 
   return {amount, digits.Offset()};
 }
 
-// For a decimal string that from_chars found out of range: true when it is
-// too large (it has a nonzero digit at or before the units place once the
-// exponent is applied), false when it is too small. Only the sign of that
-// place matters, so the exponent is saturated far beyond any text's length.
-bool IsTooLarge(std::string_view number) {
-  const std::size_t exponent_at = number.find('e');
-  const std::string_view mantissa = number.substr(0, exponent_at);
-  std::int64_t exponent = 0;
-  if (exponent_at != std::string_view::npos) {
-    std::string_view digits = number.substr(exponent_at + 1);
-    const bool negative = !digits.empty() && digits.front() == '-';
-    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
-      digits.remove_prefix(1);
-    }
-    for (const char c : digits) {
-      if (exponent < 1'000'000'000'000'000) exponent = exponent * 10 + (c - '0');
-    }
-    if (negative) exponent = -exponent;
-  }
-  // Place (power of ten) of the first nonzero digit of the mantissa.
-  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-  const std::size_t first = mantissa.find_first_of("123456789");
-  const auto place = first < point ? static_cast<std::int64_t>(point - first) - 1
-                                   : -static_cast<std::int64_t>(first - point);
-  return exponent + place >= 0;
-}
-
 // Steps 3 to 6 of the rule: sign, mantissa, exponent, one rounding.
 AmountReading ReadDecimal(Cursor cursor) {
   const std::size_t start = cursor.Offset();
@@ -207,7 +180,7 @@ AmountReading ReadDecimal(Cursor cursor) {
     cursor.Advance();
   }
 
-  // 1. Collect the number without its blanks, spelled the way from_chars
+  // 1. Collect the number without its blanks, spelled the way fast_float
   //    reads it (ASCII digits, exponent letter 'e', no '+' in front). The
   //    first digit sets the script; a digit of another script ends the
   //    number, as any other character does.
@@ -250,16 +223,13 @@ AmountReading ReadDecimal(Cursor cursor) {
     }
   }
 
-  // 3. Round once to the nearest double. from_chars is correctly rounded for
-  //    any length and ignores the locale; out of range it leaves the value
-  //    alone, so tell overflow from underflow by the number's magnitude.
+  // 3. Round once to the nearest double. fast_float is correctly rounded
+  //    for any number of digits and ignores the locale (the algorithm
+  //    libstdc++'s from_chars uses, on every standard library). Too large
+  //    gives infinity, too small 0 or a subnormal.
   double value = 0.0;
-  const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                      std::chars_format::general);
-  if (result.ec == std::errc::result_out_of_range) {
-    if (IsTooLarge(number)) throw OverflowError();
-    value = 0.0;
-  }
+  fast_float::from_chars(number.data(), number.data() + number.size(), value);
+  if (std::isinf(value)) throw OverflowError();
   return {negative ? -value : value, used};
 }
 

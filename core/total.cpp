@@ -1,6 +1,8 @@
 #include "core/total.h"
 
-#include <charconv>
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,25 +12,59 @@
 namespace tovrin {
 namespace {
 
-// Exact powers of ten in double, 10^0 .. 10^11.
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,
-                                   1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
+constexpr std::uint32_t kPowersOfTen[] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
-// Whether magnitude is exactly (digits + 1/2) * 10^(exponent - 6), the tie
-// that to_chars rounds down to the even `digits`.
-//
-// Write the tie as M * 10^s with M = 10 * digits + 5 (odd, eight digits) and
-// s = exponent - 7. A float is m * 2^j with an odd m below 2^24.
-//   1. s > 0: the odd part of the tie, M * 5^s, exceeds 2^24, so no float
-//      equals it.
-//   2. s < 0: equality needs m * 5^-s == M, so 5^-s <= M < 10^8 and -s <= 11.
-//      Then magnitude * 10^-s has at most 24 + 26 significant bits and is
-//      computed exactly in double, so comparing it with M is exact.
-bool IsTieRoundedDown(double magnitude, std::uint32_t digits, int exponent) {
-  const double tie = static_cast<double>(digits) * 10.0 + 5.0;
-  const int scale = exponent - 7;
-  if (scale > 0 || scale < -11) return false;
-  return magnitude * kPowersOfTen[-scale] == tie;
+// A whole number of up to 256 bits, in 32-bit limbs, least significant
+// first, with only what the rounding below needs: multiplying and dividing
+// by a number that fits 32 bits. Plain 64-bit arithmetic, so it gives the
+// same digits with every compiler and standard library.
+class WideNumber {
+ public:
+  explicit WideNumber(std::uint32_t value) : limbs_{value} {}
+
+  void MultiplyBy(std::uint32_t factor) {
+    std::uint64_t carry = 0;
+    for (std::uint32_t& limb : limbs_) {
+      const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+      limb = static_cast<std::uint32_t>(product);
+      carry = product >> 32;
+    }
+  }
+
+  // Drops the remainder.
+  void DivideBy(std::uint32_t divisor) {
+    std::uint64_t remainder = 0;
+    for (auto limb = limbs_.rbegin(); limb != limbs_.rend(); ++limb) {
+      const std::uint64_t part = remainder << 32 | *limb;
+      *limb = static_cast<std::uint32_t>(part / divisor);
+      remainder = part % divisor;
+    }
+  }
+
+  // The number, which the caller knows to be below 2^64.
+  std::uint64_t Low() const { return std::uint64_t{limbs_[1]} << 32 | limbs_[0]; }
+
+ private:
+  std::array<std::uint32_t, 8> limbs_{};
+};
+
+// floor(2 * m * 2^binary * 10^decimal), exactly, for m below 2^24.
+// Every multiplication comes before any division, and
+// floor(floor(a / b) / c) == floor(a / (b * c)), so dropping each division's
+// remainder loses nothing. The largest product, for the smallest subnormal,
+// is below 2^200.
+std::uint64_t TwiceScaled(std::uint32_t m, int binary, int decimal) {
+  WideNumber n(m);
+  n.MultiplyBy(2);
+  for (int up = binary; up > 0; up -= 31)
+    n.MultiplyBy(std::uint32_t{1} << std::min(up, 31));
+  for (int up = decimal; up > 0; up -= 9) n.MultiplyBy(kPowersOfTen[std::min(up, 9)]);
+  for (int down = -binary; down > 0; down -= 31)
+    n.DivideBy(std::uint32_t{1} << std::min(down, 31));
+  for (int down = -decimal; down > 0; down -= 9)
+    n.DivideBy(kPowersOfTen[std::min(down, 9)]);
+  return n.Low();
 }
 
 // A nonzero magnitude rounded to seven significant digits:
@@ -40,27 +76,33 @@ struct SevenDigits {
 
 // Step 2 of SingleToText, for a finite nonzero x (its sign is ignored).
 SevenDigits RoundToSevenDigits(float x) {
-  // 1. Seven significant digits from the exact value, exact ties to even:
-  //    "d.dddddde+XX". The float widens to double exactly.
-  const double magnitude = std::fabs(static_cast<double>(x));
-  char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                     std::chars_format::scientific, 6);
-  SevenDigits rounded{static_cast<std::uint32_t>(buffer[0] - '0'), 0};
-  for (int i = 2; i < 8; ++i) {
-    rounded.digits = rounded.digits * 10 + static_cast<std::uint32_t>(buffer[i] - '0');
+  // 1. |x| = m * 2^q exactly, m a whole number below 2^24.
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(x) & 0x7FFF'FFFFu;
+  const auto biased = static_cast<int>(bits >> 23);
+  std::uint32_t m = bits & 0x7F'FFFFu;
+  int q = -149;  // subnormal: no hidden bit
+  if (biased != 0) {
+    m |= 0x80'0000u;
+    q = biased - 150;
   }
-  // The exponent follows "e" at index 8; from_chars takes a '-' but no '+'.
-  std::from_chars(buffer + 9 + (buffer[9] == '+'), written.ptr, rounded.exponent);
 
-  // 2. Exact ties go away from zero instead.
-  if (IsTieRoundedDown(magnitude, rounded.digits, rounded.exponent)) {
-    if (++rounded.digits == 10'000'000) {
-      rounded.digits = 1'000'000;
-      ++rounded.exponent;
-    }
+  // 2. With p = floor(log2 |x|), the place of m's leading bit, the decimal
+  //    exponent floor(log10 |x|) is floor(p * log10 2) or one more. 78913 /
+  //    2^18 is log10 2 closely enough for every p a float has.
+  const int p = static_cast<int>(std::bit_width(m)) - 1 + q;
+  int e = (p * 78913) >> 18;  // floor, also for negative p
+
+  // 3. The seven digits are |x| / 10^(e - 6) rounded, an exact half up:
+  //    floor(v + 1/2) == floor((floor(2v) + 1) / 2). With e one too small,
+  //    the whole part already has eight digits: take the next e.
+  for (;; ++e) {
+    const std::uint64_t twice = TwiceScaled(m, q, 6 - e);
+    if (twice / 2 >= 10'000'000) continue;
+    const auto digits = static_cast<std::uint32_t>((twice + 1) / 2);
+    // 4. Rounding up may carry into an eighth digit: 9999999.5 is 1E+07.
+    if (digits == 10'000'000) return {1'000'000, e + 1};
+    return {digits, e};
   }
-  return rounded;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cfloat>
 #include <cstdint>
 #include <limits>
@@ -166,6 +168,29 @@ TEST(SingleToText, SweepAgainstReference) {
   for (std::uint32_t bits = 1; bits <= kLargestFinite - kStride; bits += kStride) {
     const auto x = std::bit_cast<float>(bits ^ static_cast<std::uint32_t>(random() & 1u) << 31);
     ASSERT_EQ(SingleToText(x, "."), reference::TotalText(x, ".")) << std::hexfloat << x;
+  }
+}
+
+// Where the digits are most easily wrong: next to every power of ten (the
+// decimal exponent changes there, and rounding may carry into it) and every
+// power of two (the first guess of that exponent changes there), 64
+// neighbouring floats on each side, against the reference.
+TEST(SingleToText, AroundEveryPowerOfTenAndOfTwo) {
+  std::vector<float> centres;
+  for (int k = -45; k <= 38; ++k) {
+    const auto power = std::stod("1e" + std::to_string(k));
+    centres.push_back(static_cast<float>(power));
+    // The halfway point below the power, where seven nines round up into it.
+    centres.push_back(static_cast<float>(power * (1 - 5e-8)));
+  }
+  for (int p = -149; p <= 127; ++p) centres.push_back(std::ldexp(1.0f, p));
+  for (const float centre : centres) {
+    const auto bits = std::bit_cast<std::uint32_t>(centre);
+    for (std::uint32_t b = std::max(bits, 65u) - 64; b <= std::min(bits + 64, 0x7F7F'FFFFu);
+         ++b) {
+      const auto x = std::bit_cast<float>(b);
+      ASSERT_EQ(SingleToText(x, "."), reference::TotalText(x, ".")) << std::hexfloat << x;
+    }
   }
 }
 
