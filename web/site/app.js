@@ -154,7 +154,11 @@ const form = {
 // --- The commands, each run by the core and guarded there. -----------------
 const ready = TovrinCore().then((core) => new core.Calculator(form));
 let calculator = null;
-ready.then((c) => { calculator = c; document.documentElement.dataset.ready = ''; });
+ready.then((c) => {
+  calculator = c;
+  performance.mark('core-ready');
+  document.documentElement.dataset.ready = '';
+});
 
 const dialog = $('error');
 let focusAfterError = null;
