@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ui/caption_label.h"
-#include "ui/control_table.h"
 #include "ui/command_button.h"
+#include "ui/control_table.h"
 #include "ui/copy_to_total.h"
 #include "ui/decorative_picture.h"
 #include "ui/entry_box.h"

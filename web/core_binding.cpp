@@ -59,12 +59,13 @@ class PageForm final : public CostForm {
   std::optional<PartlyCounted> GetCounted(CostItem item) const override {
     const val mark = page_.call<val>("getCounted", Index(item));
     if (mark.isNull() || mark.isUndefined()) return std::nullopt;
-    return PartlyCounted{mark["used"].as<std::size_t>(), mark["countedAs"].as<std::string>()};
+    return PartlyCounted{mark["used"].as<std::size_t>(),
+                         mark["countedAs"].as<std::string>()};
   }
   void MoveFocus(FocusTarget target) override {
-    page_.call<void>("moveFocus", std::string(target == FocusTarget::cmdReset
-                                                  ? "cmdReset"
-                                                  : "txtTransportation"));
+    page_.call<void>(
+        "moveFocus",
+        std::string(target == FocusTarget::cmdReset ? "cmdReset" : "txtTransportation"));
   }
   std::string DecimalSeparator() const override {
     return page_.call<std::string>("decimalSeparator");

@@ -49,7 +49,8 @@ std::string Row(std::string_view kind, std::string_view name, const Twips& twips
   std::ostringstream row;
   row << "    {\"kind\": " << Quoted(kind) << ", \"name\": " << Quoted(name)
       << ", \"twips\": " << Place(twips);
-  for (const Field& field : fields) row << ", " << Quoted(field.key) << ": " << Quoted(field.value);
+  for (const Field& field : fields)
+    row << ", " << Quoted(field.key) << ": " << Quoted(field.value);
   row << '}';
   return row.str();
 }
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
   using namespace tovrin::ui;
   std::vector<std::string> rows;
   for (const ButtonRow& b : kButtons) {
-    rows.push_back(Row("button", b.name, b.twips, {{"caption", b.caption}, {"tip", b.tip}}));
+    rows.push_back(
+        Row("button", b.name, b.twips, {{"caption", b.caption}, {"tip", b.tip}}));
   }
   for (const CaptionedRow& item : kItems) {
     rows.push_back(Row("caption", item.label, item.label_twips,
@@ -72,7 +74,8 @@ int main(int argc, char** argv) {
   }
   rows.push_back(Row("caption", kTotal.label, kTotal.label_twips,
                      {{"caption", kTotal.caption}, {"for", kTotal.control}}));
-  rows.push_back(Row("total", kTotal.control, kTotal.control_twips, {{"tip", kTotal.caption}}));
+  rows.push_back(
+      Row("total", kTotal.control, kTotal.control_twips, {{"tip", kTotal.caption}}));
   for (const CaptionedRow& item : kItems) {
     rows.push_back(Row("box", item.control, item.control_twips,
                        {{"tip", item.caption}, {"label", item.label}}));
@@ -80,9 +83,10 @@ int main(int argc, char** argv) {
   rows.push_back(Row("picture", kPicture.name, kPicture.twips, {}));
 
   std::ostringstream json;
-  json << "{\n  \"twipsPerPixel\": " << kTwipsPerPixel << ",\n  \"clientArea\": "
-       << Place(kClientArea) << ",\n  \"controls\": [\n";
-  for (std::size_t i = 0; i < rows.size(); ++i) json << rows[i] << (i + 1 < rows.size() ? ",\n" : "\n");
+  json << "{\n  \"twipsPerPixel\": " << kTwipsPerPixel
+       << ",\n  \"clientArea\": " << Place(kClientArea) << ",\n  \"controls\": [\n";
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    json << rows[i] << (i + 1 < rows.size() ? ",\n" : "\n");
   json << "  ]\n}\n";
   const std::string text = json.str();
   std::FILE* out = std::fopen(argv[1], "wb");

@@ -72,12 +72,13 @@ int main(int argc, char** argv) {
     std::string calls;
     for (const std::string& call : form.calls) calls += (calls.empty() ? "" : ",") + call;
     out << result << '|' << ToHex(form.caption) << '|'
-        << (!form.focus                                          ? "-"
+        << (!form.focus                                    ? "-"
             : *form.focus == tovrin::FocusTarget::cmdReset ? "cmdReset"
-                                                                 : "txtTransportation")
+                                                           : "txtTransportation")
         << '|' << calls;
     for (const auto& mark : form.counted) {
-      out << '|' << (mark ? std::to_string(mark->used) + ":" + ToHex(mark->counted_as) : "-");
+      out << '|'
+          << (mark ? std::to_string(mark->used) + ":" + ToHex(mark->counted_as) : "-");
     }
     for (const std::string& text : form.texts) out << '|' << ToHex(text);
     out << '\n';
