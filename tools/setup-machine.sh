@@ -6,13 +6,14 @@
 # root or through sudo, and without either it names what to do instead.
 #
 #   tools/setup-machine.sh COMMAND    (run, test, clang, release-tests,
-#                                      sanitize, windows-core-tests, windows)
+#                                      sanitize, windows-core-tests, windows,
+#                                      web)
 #
 # On systems without Debian's tools it installs nothing and leaves it to
 # CMake to say what is missing.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-[[ $# -eq 1 ]] || { sed -n '2,12s/^# \{0,1\}//p' "$0" >&2; exit 2; }
+[[ $# -eq 1 ]] || { sed -n '2,13s/^# \{0,1\}//p' "$0" >&2; exit 2; }
 command=$1
 
 # The packages, per command.
@@ -56,12 +57,19 @@ windows_packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-6
 # building it here needs.
 windows_program_packages=(ninja-build perl dpkg-dev qt6-base-dev-tools nsis
                           xvfb xauth xdotool openbox fonts-liberation2)
+# The web page: emscripten for the core, GoogleTest's source to build its
+# tests with it, node to run them and to build the page, WOFF2's compressor
+# for the caption face, and Chromium for the page's tests. npm comes with
+# some builds of node; Debian packs it apart.
+web_packages=(cmake make g++ libfast-float-dev googletest emscripten nodejs woff2 chromium)
 case $command in
   run) ;;
   test | release-tests | sanitize) packages+=("${test_packages[@]}") ;;
   clang) packages+=("${test_packages[@]}" clang) ;;
   windows-core-tests) packages=("${windows_packages[@]}") ;;
   windows) packages+=("${windows_packages[@]}" "${windows_program_packages[@]}") ;;
+  web) packages=("${web_packages[@]}")
+       command -v npm >/dev/null || packages+=(npm) ;;
   *) echo "setup-machine.sh: no such command: $command" >&2; exit 2 ;;
 esac
 

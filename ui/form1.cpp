@@ -10,6 +10,7 @@
 
 #include "ui/caption_label.h"
 #include "ui/command_button.h"
+#include "ui/control_table.h"
 #include "ui/copy_to_total.h"
 #include "ui/decorative_picture.h"
 #include "ui/entry_box.h"
@@ -26,57 +27,10 @@
 namespace tovrin::ui {
 namespace {
 
-// The window is designed in twips; at 15 twips a pixel they become Qt's
-// device-independent pixels, which Qt scales on high-DPI screens.
-constexpr int kTwipsPerPixel = 15;
-
 QRect FromTwips(QRect twips) {
   return {twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel,
           twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel};
 }
-
-// The window's controls, one row each, in tab order; places in twips.
-// clang-format off
-struct ButtonRow {
-  const char* name;
-  const char* caption;
-  const char* tip;
-  QRect twips;
-};
-constexpr ButtonRow kButtons[] = {
-    {"cmdCalculate", QT_TRANSLATE_NOOP("tovrin::ui::Form1", "&Calculate"), QT_TRANSLATE_NOOP("tovrin::ui::Form1", "Calculate"), {2400, 2400, 1215, 495}},
-    {"cmdReset", QT_TRANSLATE_NOOP("tovrin::ui::Form1", "&Reset"), QT_TRANSLATE_NOOP("tovrin::ui::Form1", "Reset"), {6960, 2400, 1215, 495}},
-    {"cmdExit", QT_TRANSLATE_NOOP("tovrin::ui::Form1", "E&xit"), QT_TRANSLATE_NOOP("tovrin::ui::Form1", "Exit"), {4680, 3600, 1215, 495}},
-};
-
-// A caption label and the control it names.
-struct CaptionedRow {
-  const char* label;
-  const char* caption;
-  QRect label_twips;
-  const char* control;
-  QRect control_twips;
-};
-// One row per cost item, in CostItem order: its caption label and its box.
-constexpr CaptionedRow kItems[kCostItemCount] = {
-    {"Label1", QT_TRANSLATE_NOOP("tovrin::ui::Form1", "Cost of Transportation"), {120, 0, 1905, 240}, "txtTransportation", {240, 360, 1215, 495}},
-    {"Label2", QT_TRANSLATE_NOOP("tovrin::ui::Form1", "Cost of Clothing"), {4680, 0, 1365, 240}, "txtClothing", {4680, 360, 1215, 495}},
-    {"Label3", QT_TRANSLATE_NOOP("tovrin::ui::Form1", "Cost of Tickets"), {9120, 0, 1245, 240}, "txtTickets", {9120, 360, 1215, 495}},
-    {"Label4", QT_TRANSLATE_NOOP("tovrin::ui::Form1", "Cost of Flowers"), {240, 1200, 1305, 240}, "txtFlowers", {240, 1560, 1215, 495}},
-    {"Label5", QT_TRANSLATE_NOOP("tovrin::ui::Form1", "Cost of Dinner"), {4680, 1200, 1215, 240}, "txtDinner", {4680, 1560, 1215, 495}},
-};
-
-// The total: its caption label and the value label.
-constexpr CaptionedRow kTotal = {"Label6", QT_TRANSLATE_NOOP("tovrin::ui::Form1", "Total Cost"), {9360, 1200, 960, 240}, "lblTotalCost", {9240, 1560, 1215, 495}};
-
-struct PictureRow {
-  const char* name;
-  QRect twips;
-};
-constexpr PictureRow kPicture = {"Picture1", {4080, 5040, 2325, 2865}};
-
-constexpr QRect kClientArea = {0, 0, 10560, 9015};
-// clang-format on
 
 }  // namespace
 

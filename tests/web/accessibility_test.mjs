@@ -1,0 +1,75 @@
+// The page to assistive technology: axe-core finds no WCAG 2 A or AA
+// violation, and the accessibility tree names every control and the total.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+import { launch, open, serve, site } from './browser.mjs';
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+let server;
+let browser;
+before(async () => {
+  server = await serve(site());
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function audit(page) {
+  await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    const result = await window.axe.run(document, {
+      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
+    });
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+}
+
+for (const language of ['en', 'ar', 'ja']) {
+  for (const width of [800, 360]) {
+    test(`axe-core: no WCAG A or AA violation (${language}, ${width} px, after a calculation)`, async () => {
+      const page = await open(browser, `${server.url}?lang=${language}`, { width });
+      await page.type('#txtTransportation', '30 dollars');
+      await page.click('#cmdCalculate');
+      assert.deepEqual(await audit(page), []);
+      await page.close();
+    });
+  }
+}
+
+test('axe-core: no violation while the overflow dialog is open', async () => {
+  const page = await open(browser, server.url);
+  await page.type('#txtTransportation', '1e39');
+  await page.click('#cmdCalculate');
+  assert.equal(await page.$eval('#error', (d) => d.open), true);
+  assert.deepEqual(await audit(page), []);
+  await page.close();
+});
+
+test('the accessibility tree names every control and the total, and describes a mark', async () => {
+  const page = await open(browser, server.url);
+  await page.type('#txtClothing', '12,50');
+  await page.click('#cmdCalculate');
+  const tree = await page.accessibility.snapshot({ interestingOnly: true });
+  const nodes = [];
+  (function walk(node) {
+    nodes.push(node);
+    for (const child of node.children ?? []) walk(child);
+  })(tree);
+  const find = (role, name) => nodes.find((n) => n.role === role && n.name === name);
+  for (const name of ['Calculate', 'Reset', 'Exit']) assert.ok(find('button', name), `button ${name}`);
+  for (const name of ['Cost of Transportation', 'Cost of Clothing', 'Cost of Tickets', 'Cost of Flowers', 'Cost of Dinner']) {
+    assert.ok(find('textbox', name), `box ${name}`);
+  }
+  assert.ok(find('image', 'Picture of a dancing couple'), 'the picture');
+  const total = nodes.find((n) => n.role === 'status' && n.name === 'Total Cost');
+  assert.ok(total, 'the total is a named live region');
+  assert.equal(find('textbox', 'Cost of Clothing').description, 'Counted as 12');
+  // The total is announced as it changes: a polite live region.
+  assert.equal(await page.$eval('#lblTotalCost', (e) => e.getAttribute('aria-live')), 'polite');
+  await page.close();
+});

@@ -1,0 +1,77 @@
+// What every page test shares: the built site served on a free local port,
+// and Debian's Chromium, headless, driven by puppeteer-core.
+//
+// The site's folder comes from TOVRIN_WEB_SITE, Chromium from
+// TOVRIN_CHROMIUM (both set by the tests' CTest registrations).
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
+  '.css': 'text/css', '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
+  '.woff2': 'font/woff2', '.webmanifest': 'application/manifest+json', '.json': 'application/json',
+};
+
+// Serves `root` at http://127.0.0.1:PORT/ and counts what it was asked for.
+export async function serve(root) {
+  const requests = [];
+  const server = createServer(async (request, response) => {
+    const path = new URL(request.url, 'http://localhost').pathname;
+    requests.push(path);
+    const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
+    if (!file.startsWith(normalize(root))) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  return { url, requests, close: () => new Promise((resolve) => server.close(resolve)) };
+}
+
+export function site() {
+  const root = process.env.TOVRIN_WEB_SITE;
+  if (!root) throw new Error('TOVRIN_WEB_SITE names the built site');
+  return root;
+}
+
+export async function launch(extraArgs = []) {
+  return puppeteer.launch({
+    executablePath: process.env.TOVRIN_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    // As root, Chromium starts only without its sandbox.
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu',
+      '--no-first-run', '--no-default-browser-check', '--disable-extensions', ...extraArgs],
+  });
+}
+
+// Opens the page in a new tab of `browser` and waits until the core is
+// loaded and the page has chosen its language.
+export async function open(browser, url, { width = 800, height = 700, languages } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height });
+  if (languages) {
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, 'languages', { get: () => list });
+      Object.defineProperty(navigator, 'language', { get: () => list[0] });
+    }, languages);
+  }
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(new Error(m.text())); });
+  page.errors = errors;
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForSelector('html[data-ready]', { timeout: 10000 }).catch((e) => { throw new Error(`${e.message}: ${errors.join('; ')}`); });
+  return page;
+}
+
+export const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');

@@ -1,0 +1,59 @@
+// Installable and offline: a manifest with an icon, a service worker that
+// keeps every file, and no request at all once the page has loaded, so
+// nothing the user types leaves the page.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launch, open, serve, site } from './browser.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve(site());
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test('using the page asks the network for nothing', async () => {
+  const page = await open(browser, server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const requests = [];
+  page.on('request', (r) => requests.push(r.url()));
+  const before = server.requests.length;
+  await page.type('#txtTransportation', '25');
+  await page.click('#cmdCalculate');
+  await page.keyboard.press('Enter');
+  await page.type('#txtTransportation', '1e39');
+  await page.click('#cmdCalculate');
+  await page.keyboard.press('Escape');
+  assert.deepEqual(requests, []);
+  assert.deepEqual(server.requests.slice(before), []);
+  await page.close();
+});
+
+test('the manifest makes it installable, and the page opens and calculates offline', async () => {
+  const page = await open(browser, server.url);
+  const manifest = await (await fetch(new URL('manifest.webmanifest', server.url))).json();
+  assert.equal(manifest.display, 'standalone');
+  assert.ok(manifest.icons.length > 0);
+  const session = await page.createCDPSession();
+  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors.map((e) => e.errorId), []);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload({ waitUntil: 'load' }); // now under the service worker's control
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForSelector('html[data-ready]');
+  await page.type('#txtTransportation', '19.99');
+  await page.type('#txtClothing', '5.01');
+  await page.click('#cmdCalculate');
+  assert.equal(await page.$eval('#lblTotalCost', (e) => e.value), '25');
+  const face = await page.evaluate(async () => {
+    await document.fonts.ready;
+    return document.fonts.check('16px OkayD');
+  });
+  assert.ok(face, 'the caption face loaded offline');
+  await page.close();
+});

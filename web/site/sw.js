@@ -1,0 +1,21 @@
+// Keeps every file of the page, so that it opens and runs offline; nothing
+// the user types is ever sent anywhere (the page makes no requests of its
+// own after it has loaded).
+const files = /* FILES */;
+const cache = `tovrin-${/* VERSION */}`;
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(cache).then((c) => c.addAll(files)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((n) => n !== cache).map((n) => caches.delete(n))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
+  event.respondWith(caches.match(event.request, { ignoreSearch: true })
+    .then((kept) => kept ?? fetch(event.request)));
+});
