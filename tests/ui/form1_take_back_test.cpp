@@ -4,6 +4,8 @@
 // locale (CTest sets TOVRIN_EXPECTED_SEPARATOR there).
 #include <QAccessible>
 
+#include "driver_x_keys.h"
+#include "form1_controls.h"
 #include "form1_driver.h"
 
 class Form1TakeBackTest : public WindowTest {
