@@ -1,5 +1,6 @@
 // The keyboard and the mouse: typing, the three commands by every key that
 // runs them, Tab and the focus, Alt chords, and any text a box can hold.
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 

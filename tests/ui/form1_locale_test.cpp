@@ -4,6 +4,7 @@
 // what the user types is still read with a period. Where the locale also
 // sets the window's language (Windows), Calculate's access key is that
 // language's.
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>

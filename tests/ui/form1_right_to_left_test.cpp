@@ -2,6 +2,7 @@
 // place, Tab in reading order, boxes that read from the right while the
 // amounts in them stay the numbers they were typed as, and a mark under
 // exactly what did not count, wherever the text's directions put it.
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
