@@ -29,6 +29,7 @@ QStringList PickFromTotalMenu(QWidget* form, const QString& action_name) {
   auto* total = Control(form, "lblTotalCost");
   const QPoint at = total->mapTo(form, QPoint(10, 10));
   QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
-  if (!QTest::qWaitFor([&] { return !poll.isActive(); }, 5000)) enabled << "(no menu opened)";
+  if (!QTest::qWaitFor([&] { return !poll.isActive(); }, 5000))
+    enabled << "(no menu opened)";
   return enabled;
 }

@@ -11,7 +11,8 @@ double Luminance(QColor c) {
   const auto linear = [](double v) {
     return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
   };
-  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) +
+         0.0722 * linear(c.blueF());
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ PaletteForScope::PaletteForScope(bool dark) : before_(QApplication::palette()) {
 
 PaletteForScope::~PaletteForScope() { QApplication::setPalette(before_); }
 
-QImage DrawnOnWhite(QSize size, qreal ratio, const std::function<void(QPainter*)>& paint) {
+QImage DrawnOnWhite(QSize size, qreal ratio,
+                    const std::function<void(QPainter*)>& paint) {
   QImage image(size * ratio, QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
@@ -50,7 +52,8 @@ QImage DrawnOnWhite(QSize size, qreal ratio, const std::function<void(QPainter*)
   return image;
 }
 
-int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& wanted) {
+int CountPixels(const QImage& image, const QRect& area,
+                const std::function<bool(QRgb)>& wanted) {
   int count = 0;
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x) count += wanted(image.pixel(x, y));

@@ -33,7 +33,8 @@ class PaletteForScope {
 
 // The pixels of an image, within `area` or all of them, for which `wanted`
 // holds. `wanted` takes the pixel as QRgb, or as QColor (which drops alpha).
-int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& wanted);
+int CountPixels(const QImage& image, const QRect& area,
+                const std::function<bool(QRgb)>& wanted);
 int CountPixels(const QImage& image, const std::function<bool(QRgb)>& wanted);
 
 // What `paint` draws onto a white image of `size` at the device pixel ratio

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+
 #include <windows.h>
 
 #include "driver_x_host.h"

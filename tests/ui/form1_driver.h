@@ -32,14 +32,14 @@ using tovrin::ui::Form1;
 
 // Starts the application exactly as the program does, then runs the test
 // object: QTEST_MAIN, plus the program's own set-up.
-#define TOVRIN_WINDOW_TEST_MAIN(TestObject)          \
-  int main(int argc, char* argv[]) {                 \
-    QApplication app(argc, argv);                    \
-    app.setAttribute(Qt::AA_Use96Dpi, true);         \
-    tovrin::ui::SetUpApplication();                  \
-    TestObject test;                                 \
-    QTEST_SET_MAIN_SOURCE_PATH                       \
-    return QTest::qExec(&test, argc, argv);          \
+#define TOVRIN_WINDOW_TEST_MAIN(TestObject)  \
+  int main(int argc, char* argv[]) {         \
+    QApplication app(argc, argv);            \
+    app.setAttribute(Qt::AA_Use96Dpi, true); \
+    tovrin::ui::SetUpApplication();          \
+    TestObject test;                         \
+    QTEST_SET_MAIN_SOURCE_PATH               \
+    return QTest::qExec(&test, argc, argv);  \
   }
 
 template <typename T = QWidget>
