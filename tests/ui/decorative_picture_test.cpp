@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "driver_pixels.h"
 #include "form1_driver.h"
 #include "ui/dancing_couple.h"
 #include "ui/decorative_picture.h"

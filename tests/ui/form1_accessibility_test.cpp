@@ -1,5 +1,10 @@
 // What a screen reader is told: names, roles, the total, and the text of
 // the boxes by word, sentence, attribute run, caret and character.
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPoint>
+
+#include "driver_x_keys.h"
 #include "form1_driver.h"
 
 class Form1AccessibilityTest : public WindowTest {

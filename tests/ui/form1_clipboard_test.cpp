@@ -1,5 +1,14 @@
 // Copying the total: selected with the mouse or its menu, copied with the
 // menu or Ctrl+C, wherever the focus is.
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPoint>
+#include <QWindow>
+
+#include "driver_menus.h"
+#include "driver_x_keys.h"
+#include "form1_controls.h"
 #include "form1_driver.h"
 
 class Form1ClipboardTest : public WindowTest {

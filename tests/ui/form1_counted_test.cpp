@@ -2,8 +2,12 @@
 // settings and in a comma locale (CTest sets TOVRIN_EXPECTED_SEPARATOR
 // there).
 #include <QAccessible>
+#include <QLineEdit>
 #include <QScreen>
 
+#include "driver_message_boxes.h"
+#include "driver_pixels.h"
+#include "driver_x_keys.h"
 #include "form1_driver.h"
 
 namespace {

@@ -1,5 +1,9 @@
 // An error that leaves a command: reported in a message box, and then the
 // window as it was, active again and answering the keyboard.
+#include <QLineEdit>
+
+#include "driver_message_boxes.h"
+#include "driver_x_keys.h"
 #include "form1_driver.h"
 
 class Form1ErrorsTest : public WindowTest {

@@ -7,6 +7,7 @@
 // Calculate.
 #include <algorithm>
 
+#include "driver_x_keys.h"
 #include "form1_driver.h"
 
 namespace {

@@ -3,8 +3,10 @@
 // carries C, R or X on a US keyboard still calculates, resets and exits, and
 // Alt chords still type nothing. Each row loads its layout on this test's
 // private X server and types the keys by their place.
+#include <QLineEdit>
 #include <QProcess>
 
+#include "driver_x_keys.h"
 #include "form1_driver.h"
 
 namespace {

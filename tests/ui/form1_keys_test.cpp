@@ -1,5 +1,11 @@
 // The keyboard and the mouse: typing, the three commands by every key that
 // runs them, Tab and the focus, Alt chords, and any text a box can hold.
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "driver_x_keys.h"
+#include "form1_controls.h"
 #include "form1_driver.h"
 
 class Form1KeysTest : public WindowTest {

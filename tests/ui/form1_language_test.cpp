@@ -1,17 +1,27 @@
 // The window in one of the languages it ships. CTest runs this once per
 // language, with LANGUAGE naming it and the numeric locale left at C, as a
 // person whose desktop speaks that language over English number settings.
+#include <QAction>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
 #include <QLocale>
 #include <QMenu>
+#include <QProcess>
+#include <QPushButton>
 #include <QRawFont>
 #include <QSet>
 #include <QTextLayout>
 #include <algorithm>
 #include <utility>
 
+#include "driver_message_boxes.h"
+#include "driver_x_keys.h"
+#include "form1_controls.h"
 #include "form1_driver.h"
 
 namespace {
@@ -338,12 +348,7 @@ class Form1LanguageTest : public WindowTest {
   // Qt's own translation.
   void windowTakesTheLanguagesDirection_data() {
     QTest::addColumn<QString>("name");
-    for (const char* name :
-         {"cmdCalculate", "cmdReset", "cmdExit", "Label1", "txtTransportation", "Label2",
-          "txtClothing", "Label3", "txtTickets", "Label4", "txtFlowers", "Label5",
-          "txtDinner", "Label6", "lblTotalCost", "Picture1"}) {
-      QTest::newRow(name) << QString(name);
-    }
+    for (const QString& name : kControls) QTest::newRow(qPrintable(name)) << name;
   }
   void windowTakesTheLanguagesDirection() {
     QFETCH(QString, name);

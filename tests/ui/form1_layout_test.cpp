@@ -1,11 +1,16 @@
 // The window as it looks: its size and title, each control at its place with its
 // texts, the captions in the bundled face, colours drawn, the picture, and
 // what resizing does.
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 
+#include "driver_pixels.h"
 #include "form1_driver.h"
 #include "ui/caption_label.h"
 #include "ui/decorative_picture.h"

@@ -4,9 +4,13 @@
 // what the user types is still read with a period. Where the locale also
 // sets the window's language (Windows), Calculate's access key is that
 // language's.
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <clocale>
 
+#include "driver_x_keys.h"
 #include "form1_driver.h"
 
 // The desktop's regional settings as Qt knows them, for as long as it lives.

@@ -2,9 +2,15 @@
 // place, Tab in reading order, boxes that read from the right while the
 // amounts in them stay the numbers they were typed as, and a mark under
 // exactly what did not count, wherever the text's directions put it.
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <limits>
 
+#include "driver_pixels.h"
+#include "driver_x_keys.h"
+#include "form1_controls.h"
 #include "form1_driver.h"
 
 namespace {
@@ -31,12 +37,7 @@ class Form1RightToLeftTest : public WindowTest {
 
   void everyControlTakesItsMirroredPlace_data() {
     QTest::addColumn<QString>("name");
-    for (const char* name :
-         {"cmdCalculate", "cmdReset", "cmdExit", "Label1", "txtTransportation", "Label2",
-          "txtClothing", "Label3", "txtTickets", "Label4", "txtFlowers", "Label5",
-          "txtDinner", "Label6", "lblTotalCost", "Picture1"}) {
-      QTest::newRow(name) << QString(name);
-    }
+    for (const QString& name : kControls) QTest::newRow(qPrintable(name)) << name;
   }
   void everyControlTakesItsMirroredPlace() {
     QFETCH(QString, name);

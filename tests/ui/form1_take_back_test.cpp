@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QScopeGuard>
 
+#include "driver_x_keys.h"
+#include "form1_controls.h"
 #include "form1_driver.h"
 
 class Form1TakeBackTest : public WindowTest {

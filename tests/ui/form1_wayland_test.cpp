@@ -3,13 +3,18 @@
 // overflow, driven through Qt's own test input. Any warning Qt prints fails
 // the test: a Wayland client must not ask for what the compositor does not
 // allow (such as activating a window).
+#include <QColor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "driver_message_boxes.h"
+#include "driver_pixels.h"
 #include "form1_driver.h"
 
 namespace {

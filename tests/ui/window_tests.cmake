@@ -1,0 +1,90 @@
+# How the window tests are built and registered, shared by the Linux build
+# (tests/ui) and the Windows one, whose tests are the same sources run under
+# Wine (tests/windows): the tests' driver, compiled once for all of them, and
+# one function that registers a test on the display server it runs on.
+#
+# Window tests drive a real display server: always a private one of their
+# own (tools/private-x-server.sh, tools/private-wayland.sh), never the
+# desktop's.
+set(window_test_sources ${CMAKE_CURRENT_LIST_DIR})
+set(private_x_server ${PROJECT_SOURCE_DIR}/tools/private-x-server.sh)
+set(private_wayland ${PROJECT_SOURCE_DIR}/tools/private-wayland.sh)
+# Under Wine every test ends its Wine session (wine_window_test.sh), since
+# Wine's desktop process keeps the X server it started on; the tests take
+# turns in the one prefix, so that no session ends under another's feet.
+set(wine_window_test ${PROJECT_SOURCE_DIR}/tests/windows/wine_window_test.sh)
+set(wine_prefix ${PROJECT_BINARY_DIR}/wine-prefix-window)
+
+# The driver by concern: the window (form1_driver.h), keys through the X
+# server, pixels, menus and message boxes. The X server is reached natively,
+# or from a Windows program under Wine.
+if(WIN32)
+  set(x_host driver_x_host_wine.cpp)
+else()
+  set(x_host driver_x_host_native.cpp)
+endif()
+list(TRANSFORM x_host PREPEND ${window_test_sources}/)
+add_library(tovrin_window_test_support STATIC
+  ${window_test_sources}/form1_driver.cpp ${window_test_sources}/form1_driver.h
+  ${window_test_sources}/form1_controls.h
+  ${window_test_sources}/driver_x_keys.cpp ${window_test_sources}/driver_x_keys.h
+  ${window_test_sources}/driver_x_host.h ${x_host}
+  ${window_test_sources}/driver_pixels.cpp ${window_test_sources}/driver_pixels.h
+  ${window_test_sources}/driver_menus.cpp ${window_test_sources}/driver_menus.h
+  ${window_test_sources}/driver_message_boxes.cpp
+  ${window_test_sources}/driver_message_boxes.h)
+target_link_libraries(tovrin_window_test_support
+  PUBLIC tovrin::ui Qt6::Test
+  PRIVATE tovrin_warnings)
+
+# A window test program NAME from SOURCE (a file in tests/ui), with the
+# driver.
+function(add_window_test name source)
+  add_executable(${name} ${window_test_sources}/${source})
+  target_link_libraries(${name} PRIVATE tovrin_window_test_support tovrin_warnings)
+endfunction()
+
+# One registration: NAME runs EXECUTABLE (a target) on a private display
+# server of its own, in the environment ENV (a list; the locale is C.UTF-8
+# and the window's language English unless it says otherwise). SERVER is
+#   "" (empty)  an X server alone, with Qt's X11 platform;
+#   openbox     an X server with a window manager, with Qt's X11 platform;
+#   wayland     a headless weston, with Qt's Wayland platform;
+#   wine        (the Windows build) an X server with a window manager, and
+#               the test under Wine, in the build's Wine prefix, which the
+#               tests take in turn.
+# Anything after ENV is passed to the test (names of test functions to run),
+# up to THROUGH, whose words are a command the test runs under, on the
+# server (a private session bus, an input method).
+function(register_window_test name executable server env)
+  cmake_parse_arguments(PARSE_ARGV 4 arg "" "" "THROUGH")
+  set(environment LC_ALL=C.UTF-8 LANGUAGE=en)
+  set(labels window)
+  if(WIN32 AND NOT server STREQUAL "wine")
+    message(FATAL_ERROR "${name}: a Windows build's window tests run under wine")
+  endif()
+  if(server STREQUAL "")
+    set(command ${private_x_server})
+    list(APPEND environment QT_QPA_PLATFORM=xcb)
+  elseif(server STREQUAL "openbox")
+    set(command ${private_x_server} --window-manager)
+    list(APPEND environment QT_QPA_PLATFORM=xcb)
+  elseif(server STREQUAL "wayland")
+    set(command ${private_wayland})
+  elseif(server STREQUAL "wine" AND WIN32)
+    set(command ${private_x_server} --window-manager ${wine_window_test} ${wine_prefix})
+    list(APPEND labels windows)
+  else()
+    message(FATAL_ERROR "${name}: no display server \"${server}\" for window tests here")
+  endif()
+  list(APPEND environment ${env})
+  add_test(NAME ${name}
+    COMMAND ${command} ${arg_THROUGH} $<TARGET_FILE:${executable}> ${arg_UNPARSED_ARGUMENTS})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${environment}"
+    LABELS "${labels}"
+    TIMEOUT 600)
+  if(server STREQUAL "wine")
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine-prefix-window)
+  endif()
+endfunction()
