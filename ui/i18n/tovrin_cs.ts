@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation>Některá částka nebo součet je na výpočet příliš velký.</translation>
+        <translation>Některá částka nebo součet je příliš velké číslo na výpočet.</translation>
     </message>
     <message>
         <source>Out of memory</source>
