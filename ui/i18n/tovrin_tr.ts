@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Çık</translation>
+        <translation>Çı&amp;k</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -107,7 +107,7 @@
     <message>
         <source>cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <extracomment>The program&apos;s name and a colon come before this line, on the terminal.</extracomment>
-        <translation>pencere açılamıyor: ekran yok (ne DISPLAY ne de WAYLAND_DISPLAY ayarlı değil)</translation>
+        <translation>pencere açılamıyor: ekran yok (DISPLAY de WAYLAND_DISPLAY de ayarlı değil)</translation>
     </message>
     <message>
         <source>cannot open its window: could not connect to the display (%1)</source>
