@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation>Některá částka nebo součet je příliš velké číslo na výpočet.</translation>
+        <translation>Některá částka nebo součet je pro výpočet příliš velké číslo.</translation>
     </message>
     <message>
         <source>Out of memory</source>
@@ -112,7 +112,7 @@
     <message>
         <source>cannot open its window: could not connect to the display (%1)</source>
         <extracomment>The program&apos;s name and a colon come before this line, on the terminal. %1 is the display that was set, as DISPLAY=:0 or WAYLAND_DISPLAY=wayland-0.</extracomment>
-        <translation>nelze otevřít okno: nelze se připojit k displeji (%1)</translation>
+        <translation>nelze otevřít okno: nepodařilo se připojit k displeji (%1)</translation>
     </message>
 </context>
 <context>
