@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
-        <translation>아무것도 바뀌지 않았습니다. 금액을 고친 후 다시 시도하십시오.</translation>
+        <translation>변경된 내용이 없습니다. 금액을 수정한 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>An unexpected error stopped the calculation.</source>
