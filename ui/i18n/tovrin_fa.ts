@@ -5,7 +5,7 @@
     <name>tovrin::ui::EntryBox</name>
     <message>
         <source>Counted as %1</source>
-        <translation>%1 حساب شد</translation>
+        <translation>%1 در نظر گرفته شد</translation>
     </message>
 </context>
 <context>
