@@ -5,18 +5,18 @@
     <name>tovrin::ui::EntryBox</name>
     <message>
         <source>Counted as %1</source>
-        <translation>احتُسب %1</translation>
+        <translation>احتُسب على أنه %1</translation>
     </message>
 </context>
 <context>
     <name>tovrin::ui::ErrorReport</name>
     <message>
         <source>Overflow</source>
-        <translation>تجاوز السعة</translation>
+        <translation>عدد كبير جدًا</translation>
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation>تجاوز السعة: أحد المبالغ أو الإجمالي أكبر من أن يُحسب.</translation>
+        <translation>أحد المبالغ أو المجموع أكبر من أن يُحسب.</translation>
     </message>
     <message>
         <source>Out of memory</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Total Cost</source>
-        <translation>الإجمالي</translation>
+        <translation>المجموع</translation>
     </message>
     <message>
         <source>Tovrin Cost Calculator</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Total Cost %1</source>
-        <translation>الإجمالي %1</translation>
+        <translation>المجموع %1</translation>
     </message>
 </context>
 <context>
