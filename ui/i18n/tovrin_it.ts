@@ -107,7 +107,7 @@
     <message>
         <source>cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <extracomment>The program&apos;s name and a colon come before this line, on the terminal.</extracomment>
-        <translation>impossibile aprire la finestra: nessun display (DISPLAY e WAYLAND_DISPLAY non sono impostate)</translation>
+        <translation>impossibile aprire la finestra: nessun display (le variabili DISPLAY e WAYLAND_DISPLAY non sono impostate)</translation>
     </message>
     <message>
         <source>cannot open its window: could not connect to the display (%1)</source>
