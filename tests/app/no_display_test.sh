@@ -36,13 +36,13 @@ check "a display nobody serves" \
 # the locale), before Qt is there to translate: the lines are those of
 # ui/i18n/tovrin_de.ts and tovrin_ru.ts.
 check "no display, LANGUAGE=de" \
-  "kann sein Fenster nicht öffnen: keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)" \
+  "Fenster kann nicht geöffnet werden: keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)" \
   LANGUAGE=de
 check "no display, LANG=ru_RU.UTF-8" \
   "не удаётся открыть окно: нет дисплея (не заданы ни DISPLAY, ни WAYLAND_DISPLAY)" \
   LANG=ru_RU.UTF-8
 check "a display nobody serves, LANGUAGE=de over LANG=ru_RU.UTF-8" \
-  "kann sein Fenster nicht öffnen: keine Verbindung zur Anzeige möglich (DISPLAY=:987)" \
+  "Fenster kann nicht geöffnet werden: keine Verbindung zur Anzeige möglich (DISPLAY=:987)" \
   LANGUAGE=de LANG=ru_RU.UTF-8 DISPLAY=:987
 check "no display, LANGUAGE=xx:ru (the first language the window speaks)" \
   "не удаётся открыть окно: нет дисплея (не заданы ни DISPLAY, ни WAYLAND_DISPLAY)" \

@@ -11,9 +11,10 @@ before anyone refreshes the catalogues; the template man.pot must already
 be current. In each catalogue every entry must be translated and not
 fuzzy, keep the @VARIABLES@ the build fills in, and give each button that
 the English page writes as B<Calculate> (Alt+C) in the window's own words
-and access key for that language (ui/i18n/tovrin_LANGUAGE.ts). Its NAME
-line gives the menu's summary in that language: the translation of SUMMARY,
-the English one, in PACKAGING_DIR/po/LANGUAGE.po.
+and access key for that language (ui/i18n/tovrin_LANGUAGE.ts), the key
+named once: "計算(&C)" is B<計算> (Alt+C). Its NAME line gives the menu's
+summary in that language: the translation of SUMMARY, the English one, in
+PACKAGING_DIR/po/LANGUAGE.po.
 """
 
 import os
@@ -38,6 +39,11 @@ def access_key(text):
     return match.group(1).upper() if match else None
 
 
+# The key in brackets after a caption, as Chinese, Japanese and Korean mark
+# it: "計算(&C)". The page names the key once, after the caption: B<計算> (Alt+C).
+KEY_AFTER_CAPTION = re.compile(r"\s*\(&[^&]\)$")
+
+
 def buttons(ts_file):
     """The window's buttons in one language: English caption and access key
     to the translated caption and access key."""
@@ -46,8 +52,9 @@ def buttons(ts_file):
         source = message.findtext("source") or ""
         translation = message.findtext("translation") or ""
         if access_key(source) and access_key(translation):
+            caption = KEY_AFTER_CAPTION.sub("", translation).replace("&", "")
             table[(source.replace("&", ""), access_key(source))] = (
-                translation.replace("&", ""), access_key(translation))
+                caption, access_key(translation))
     return table
 
 

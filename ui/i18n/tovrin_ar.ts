@@ -5,18 +5,18 @@
     <name>tovrin::ui::EntryBox</name>
     <message>
         <source>Counted as %1</source>
-        <translation>احتُسب %1</translation>
+        <translation>احتُسب على أنه %1</translation>
     </message>
 </context>
 <context>
     <name>tovrin::ui::ErrorReport</name>
     <message>
         <source>Overflow</source>
-        <translation>تجاوز السعة</translation>
+        <translation>عدد كبير جدًا</translation>
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation>تجاوز السعة: أحد المبالغ أو الإجمالي أكبر من أن يُحسب.</translation>
+        <translation>أحد المبالغ أو المجموع أكبر من أن يُحسب.</translation>
     </message>
     <message>
         <source>Out of memory</source>
@@ -43,27 +43,27 @@
     <name>tovrin::ui::Form1</name>
     <message>
         <source>&amp;Calculate</source>
-        <translation>&amp;احسب</translation>
+        <translation>حسا&amp;ب</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation>احسب</translation>
+        <translation>حساب</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>أفر&amp;غ</translation>
+        <translation>إفرا&amp;غ</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>أفرغ</translation>
+        <translation>إفراغ</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>اخر&amp;ج</translation>
+        <translation>خرو&amp;ج</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>اخرج</translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Cost of Transportation</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Total Cost</source>
-        <translation>الإجمالي</translation>
+        <translation>المجموع</translation>
     </message>
     <message>
         <source>Tovrin Cost Calculator</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Total Cost %1</source>
-        <translation>الإجمالي %1</translation>
+        <translation>المجموع %1</translation>
     </message>
 </context>
 <context>
@@ -112,14 +112,14 @@
     <message>
         <source>cannot open its window: could not connect to the display (%1)</source>
         <extracomment>The program&apos;s name and a colon come before this line, on the terminal. %1 is the display that was set, as DISPLAY=:0 or WAYLAND_DISPLAY=wayland-0.</extracomment>
-        <translation>تعذّر فتح النافذة: تعذّر الاتصال بشاشة العرض (%1)</translation>
+        <translation>تعذّر فتح النافذة: لا يمكن الاتصال بشاشة العرض (%1)</translation>
     </message>
 </context>
 <context>
     <name>tovrin::ui::TotalLabel</name>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;انسخ</translation>
+        <translation>انسخ المجمو&amp;ع</translation>
     </message>
     <message>
         <source>Select &amp;All</source>

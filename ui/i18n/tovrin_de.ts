@@ -107,12 +107,12 @@
     <message>
         <source>cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <extracomment>The program&apos;s name and a colon come before this line, on the terminal.</extracomment>
-        <translation>kann sein Fenster nicht öffnen: keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+        <translation>Fenster kann nicht geöffnet werden: keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
     </message>
     <message>
         <source>cannot open its window: could not connect to the display (%1)</source>
         <extracomment>The program&apos;s name and a colon come before this line, on the terminal. %1 is the display that was set, as DISPLAY=:0 or WAYLAND_DISPLAY=wayland-0.</extracomment>
-        <translation>kann sein Fenster nicht öffnen: keine Verbindung zur Anzeige möglich (%1)</translation>
+        <translation>Fenster kann nicht geöffnet werden: keine Verbindung zur Anzeige möglich (%1)</translation>
     </message>
 </context>
 <context>

@@ -107,12 +107,12 @@
     <message>
         <source>cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <extracomment>The program&apos;s name and a colon come before this line, on the terminal.</extracomment>
-        <translation>no puede abrir su ventana: no hay pantalla (no están definidas ni DISPLAY ni WAYLAND_DISPLAY)</translation>
+        <translation>no se puede abrir la ventana: no hay pantalla (no están definidas ni DISPLAY ni WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>cannot open its window: could not connect to the display (%1)</source>
         <extracomment>The program&apos;s name and a colon come before this line, on the terminal. %1 is the display that was set, as DISPLAY=:0 or WAYLAND_DISPLAY=wayland-0.</extracomment>
-        <translation>no puede abrir su ventana: no se pudo conectar con la pantalla (%1)</translation>
+        <translation>no se puede abrir la ventana: no se pudo conectar con la pantalla (%1)</translation>
     </message>
 </context>
 <context>

@@ -5,18 +5,18 @@
     <name>tovrin::ui::EntryBox</name>
     <message>
         <source>Counted as %1</source>
-        <translation>נספר כ־%1</translation>
+        <translation>נחשב כ־%1</translation>
     </message>
 </context>
 <context>
     <name>tovrin::ui::ErrorReport</name>
     <message>
         <source>Overflow</source>
-        <translation>גלישה</translation>
+        <translation>מספר גדול מדי</translation>
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation>גלישה: אחד הסכומים או הסך הכולל גדולים מכדי לחשב אותם.</translation>
+        <translation>אחד הסכומים או סך הכול גדול מדי לחישוב.</translation>
     </message>
     <message>
         <source>Out of memory</source>
@@ -43,19 +43,19 @@
     <name>tovrin::ui::Form1</name>
     <message>
         <source>&amp;Calculate</source>
-        <translation>&amp;חשב</translation>
+        <translation>&amp;חישוב</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation>חשב</translation>
+        <translation>חישוב</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;אפס</translation>
+        <translation>&amp;איפוס</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>אפס</translation>
+        <translation>איפוס</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>בחר &amp;הכל</translation>
+        <translation>בחר &amp;הכול</translation>
     </message>
 </context>
 </TS>

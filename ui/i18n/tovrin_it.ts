@@ -12,11 +12,11 @@
     <name>tovrin::ui::ErrorReport</name>
     <message>
         <source>Overflow</source>
-        <translation>Superamento di capacità</translation>
+        <translation>Capacità superata</translation>
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation>Superamento di capacità: un importo o il totale è troppo grande per essere calcolato.</translation>
+        <translation>Capacità superata: un importo o il totale è troppo grande per essere calcolato.</translation>
     </message>
     <message>
         <source>Out of memory</source>
@@ -67,23 +67,23 @@
     </message>
     <message>
         <source>Cost of Transportation</source>
-        <translation>Costo del trasporto</translation>
+        <translation>Trasporto</translation>
     </message>
     <message>
         <source>Cost of Clothing</source>
-        <translation>Costo dell'abbigliamento</translation>
+        <translation>Abbigliamento</translation>
     </message>
     <message>
         <source>Cost of Tickets</source>
-        <translation>Costo biglietti</translation>
+        <translation>Biglietti</translation>
     </message>
     <message>
         <source>Cost of Flowers</source>
-        <translation>Costo dei fiori</translation>
+        <translation>Fiori</translation>
     </message>
     <message>
         <source>Cost of Dinner</source>
-        <translation>Costo della cena</translation>
+        <translation>Cena</translation>
     </message>
     <message>
         <source>Total Cost</source>
@@ -107,7 +107,7 @@
     <message>
         <source>cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <extracomment>The program&apos;s name and a colon come before this line, on the terminal.</extracomment>
-        <translation>impossibile aprire la finestra: nessun display (DISPLAY e WAYLAND_DISPLAY non sono impostate)</translation>
+        <translation>impossibile aprire la finestra: nessun display (le variabili DISPLAY e WAYLAND_DISPLAY non sono impostate)</translation>
     </message>
     <message>
         <source>cannot open its window: could not connect to the display (%1)</source>

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Cost of Flowers</source>
-        <translation>花代</translation>
+        <translation>花束代</translation>
     </message>
     <message>
         <source>Cost of Dinner</source>

@@ -107,12 +107,12 @@
     <message>
         <source>cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <extracomment>The program&apos;s name and a colon come before this line, on the terminal.</extracomment>
-        <translation>kan zijn venster niet openen: geen display (DISPLAY noch WAYLAND_DISPLAY is ingesteld)</translation>
+        <translation>kan het venster niet openen: geen display (DISPLAY noch WAYLAND_DISPLAY is ingesteld)</translation>
     </message>
     <message>
         <source>cannot open its window: could not connect to the display (%1)</source>
         <extracomment>The program&apos;s name and a colon come before this line, on the terminal. %1 is the display that was set, as DISPLAY=:0 or WAYLAND_DISPLAY=wayland-0.</extracomment>
-        <translation>kan zijn venster niet openen: kan geen verbinding maken met het display (%1)</translation>
+        <translation>kan het venster niet openen: kan geen verbinding maken met het display (%1)</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>tovrin::ui::EntryBox</name>
     <message>
         <source>Counted as %1</source>
-        <translation>%1 olarak sayıldı</translation>
+        <translation>%1 olarak alındı</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>There is not enough memory to finish the calculation.</source>
-        <translation>Hesaplamayı bitirmek için yeterli bellek yok.</translation>
+        <translation>Hesaplamayı tamamlamak için yeterli bellek yok.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>An unexpected error stopped the calculation.</source>
-        <translation>Beklenmeyen bir hata hesaplamayı durdurdu.</translation>
+        <translation>Beklenmeyen bir hata nedeniyle hesaplama durduruldu.</translation>
     </message>
 </context>
 <context>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Çık</translation>
+        <translation>Çı&amp;k</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Tovrin Cost Calculator</source>
-        <translation>Tovrin Masraf Hesaplayıcısı</translation>
+        <translation>Tovrin Masraf Hesap Makinesi</translation>
     </message>
     <message>
         <source>Picture of a dancing couple</source>
@@ -107,7 +107,7 @@
     <message>
         <source>cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <extracomment>The program&apos;s name and a colon come before this line, on the terminal.</extracomment>
-        <translation>pencere açılamıyor: ekran yok (ne DISPLAY ne de WAYLAND_DISPLAY ayarlanmış)</translation>
+        <translation>pencere açılamıyor: ekran yok (DISPLAY de WAYLAND_DISPLAY de ayarlı değil)</translation>
     </message>
     <message>
         <source>cannot open its window: could not connect to the display (%1)</source>

@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Total Cost</source>
-        <translation>Разом</translation>
+        <translation>Підсумок</translation>
     </message>
     <message>
         <source>Tovrin Cost Calculator</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Total Cost %1</source>
-        <translation>Разом %1</translation>
+        <translation>Підсумок %1</translation>
     </message>
 </context>
 <context>

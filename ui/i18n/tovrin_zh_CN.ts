@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation>溢出：某项金额或总额过大，无法计算。</translation>
+        <translation>溢出：某项金额或总费用过大，无法计算。</translation>
     </message>
     <message>
         <source>Out of memory</source>
