@@ -88,7 +88,8 @@ std::vector<Lead> LeadsOf(const std::vector<QString>& languages) {
   const auto add = [&](const QString& language, const QString& script,
                        const QString& territory) {
     for (const Lead& lead : leads) {
-      if (lead.language == language && lead.script == script && lead.territory == territory)
+      if (lead.language == language && lead.script == script &&
+          lead.territory == territory)
         return;
     }
     QString written = language;
@@ -100,10 +101,12 @@ std::vector<Lead> LeadsOf(const std::vector<QString>& languages) {
     const qsizetype underscore = name.indexOf(u'_');
     if (underscore < 0) continue;
     const QString language = name.left(underscore);
-    if (std::find(languages.begin(), languages.end(), language) != languages.end()) continue;
+    if (std::find(languages.begin(), languages.end(), language) != languages.end())
+      continue;
     add(language, {}, {});
-    for (const QLocale& locale : QLocale::matchingLocales(
-             QLocale::codeToLanguage(language), QLocale::AnyScript, QLocale::AnyTerritory)) {
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::codeToLanguage(language), QLocale::AnyScript,
+                                  QLocale::AnyTerritory)) {
       const QString script = QLocale::scriptToCode(locale.script());
       const QString territory = QLocale::territoryToCode(locale.territory());
       add(language, script, territory);
@@ -172,8 +175,8 @@ int main(int argc, char* argv[]) {
          std::to_string(languages.size()) + "> kStartupLanguages{{\n";
   for (const QString& language : languages) out += "    " + Literal(language) + ",\n";
   out += "}};\n";
-  out += "inline constexpr std::array<StartupLocaleLead, " + std::to_string(leads.size()) +
-         "> kStartupLocaleLeads{";
+  out += "inline constexpr std::array<StartupLocaleLead, " +
+         std::to_string(leads.size()) + "> kStartupLocaleLeads{";
   if (!leads.empty()) out += "{\n";
   for (const Lead& lead : leads) {
     out += "    {" + Literal(lead.language) + ", " + Literal(lead.script) + ", " +

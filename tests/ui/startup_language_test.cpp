@@ -142,13 +142,15 @@ class StartupLanguageTest : public QObject {
     row("Traditional Chinese: LANG=zh_Hant", unset, unset, unset, s("zh_Hant"));
     row("Chinese of Taiwan: LANG=zh_TW.UTF-8", unset, unset, unset, s("zh_TW.UTF-8"));
     row("Chinese of Taiwan in full: zh_Hant_TW", s("zh_Hant_TW"), unset, unset, unset);
-    row("Chinese of Taiwan, Simplified: zh_Hans_TW", s("zh_Hans_TW"), unset, unset, unset);
+    row("Chinese of Taiwan, Simplified: zh_Hans_TW", s("zh_Hans_TW"), unset, unset,
+        unset);
     row("Chinese of Hong Kong: zh_HK", s("zh_HK"), unset, unset, unset);
     row("Chinese of Hong Kong: LANG=zh_HK.UTF-8", unset, unset, unset, s("zh_HK.UTF-8"));
     row("Chinese of Hong Kong in full: zh_Hant_HK", s("zh_Hant_HK"), unset, unset, unset);
     row("Chinese of Hong Kong, then Taiwan: zh_HK:zh_TW", s("zh_HK:zh_TW"), unset, unset,
         unset);
-    row("Chinese of Hong Kong, then German: zh_HK:de", s("zh_HK:de"), unset, unset, unset);
+    row("Chinese of Hong Kong, then German: zh_HK:de", s("zh_HK:de"), unset, unset,
+        unset);
     row("Chinese of Macao: LANG=zh_MO.UTF-8", unset, unset, unset, s("zh_MO.UTF-8"));
     row("Chinese of Singapore: zh_SG", s("zh_SG"), unset, unset, unset);
     row("Simplified Chinese of Hong Kong: zh_Hans_HK", s("zh_Hans_HK"), unset, unset,
@@ -159,7 +161,8 @@ class StartupLanguageTest : public QObject {
         unset);
     row("Portuguese where Qt has no data for it: pt_US", s("pt_US"), unset, unset, unset);
     row("Portuguese in full: pt_Latn_PT", s("pt_Latn_PT"), unset, unset, unset);
-    row("Persian of Afghanistan: LANG=fa_AF.UTF-8", unset, unset, unset, s("fa_AF.UTF-8"));
+    row("Persian of Afghanistan: LANG=fa_AF.UTF-8", unset, unset, unset,
+        s("fa_AF.UTF-8"));
     row("Korean: LANG=ko_KR.UTF-8", unset, unset, unset, s("ko_KR.UTF-8"));
     row("Czech, then Slovak: cs:sk", s("cs:sk"), unset, unset, unset);
     row("Serbian in Latin: sr@latin", s("sr@latin"), unset, unset, unset);
