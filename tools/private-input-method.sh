@@ -2,7 +2,8 @@
 # Runs a command with an input method of its own: a private IBus daemon on
 # the session bus it is given (run it under dbus-run-session, on a private X
 # server), with ENGINE as the engine every input field gets, and Qt told to
-# use IBus. Takes the daemon down afterwards.
+# use IBus; the command finds the engine's name in TOVRIN_INPUT_ENGINE. Takes
+# the daemon down afterwards.
 #   private-input-method.sh ENGINE COMMAND [ARGS...]
 #
 # Nothing of the user's IBus set-up is read or changed: the daemon's
@@ -57,7 +58,7 @@ if [[ $(ibus engine 2>/dev/null) != "$engine" ]]; then
   exit 1
 fi
 
-export QT_IM_MODULE=ibus
+export QT_IM_MODULE=ibus TOVRIN_INPUT_ENGINE=$engine
 status=0
 "$@" || status=$?
 exit "$status"

@@ -33,14 +33,14 @@ packages=(cmake g++ make libfast-float-dev qt6-base-dev qt6-svg-dev libgl-dev li
 # and the accessibility bus for that test, German and Pashto locales to
 # check the separator, the tools that build and validate the .deb and read
 # its man pages as mandb does, the desktop fonts of GNOME (Cantarell), KDE
-# (Noto Sans) and a CJK face, which the window must fit, and IBus with a
-# pinyin engine to type through.
+# (Noto Sans) and a CJK face, which the window must fit, and IBus with
+# pinyin and Hangul engines to type through.
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox
                x11-xkb-utils x11-xserver-utils valgrind
                weston qt6-wayland dbus at-spi2-core orca locales
                dpkg-dev file desktop-file-utils appstream lintian man-db
                fonts-cantarell fonts-noto-core fonts-noto-cjk
-               ibus ibus-libpinyin)
+               ibus ibus-libpinyin ibus-hangul)
 # The Windows builds: MinGW-w64's compilers (the POSIX-threads ones, for
 # std::thread and std::mutex), Wine to run what they build, and GoogleTest's
 # source, built with them; fast_float is header-only, so the host's copy

@@ -8,10 +8,14 @@
 namespace tovrin::ui {
 namespace {
 
-struct StartupLanguageEntry {
-  std::string_view name;    // as the translation's file is named: "pt_BR"
-  std::string_view bare;    // the language alone where it leads here: "pt"
-  std::string_view script;  // the script that language alone stands for
+// Where a language written with this script and territory leads Qt's
+// translator (both "" where not written), by the locale QLocale makes of
+// it: the translation, or "" for English.
+struct StartupLocaleLead {
+  std::string_view language;
+  std::string_view script;
+  std::string_view territory;
+  std::string_view translation;
 };
 
 struct StartupTextEntry {
@@ -20,7 +24,8 @@ struct StartupTextEntry {
   const char* translation;
 };
 
-// kStartupLanguages and kStartupTexts, from the Qt Linguist files.
+// kStartupLanguages, kStartupLocaleLeads and kStartupTexts, from the Qt
+// Linguist files.
 #include "ui/startup_texts.inc"
 
 bool IsAsciiLetters(std::string_view text) {
@@ -99,31 +104,42 @@ std::optional<LocaleName> ParseLocaleName(std::string_view text) {
 }
 
 std::string_view Shipped(std::string_view name) {
-  for (const StartupLanguageEntry& language : kStartupLanguages) {
-    if (language.name == name) return language.name;
+  for (const std::string_view language : kStartupLanguages) {
+    if (language == name) return language;
   }
   return {};
 }
 
+const StartupLocaleLead* LeadFor(std::string_view language, std::string_view script,
+                                 std::string_view territory) {
+  for (const StartupLocaleLead& lead : kStartupLocaleLeads) {
+    if (lead.language == language && lead.script == script && lead.territory == territory)
+      return &lead;
+  }
+  return nullptr;
+}
+
 // The translation one entry of the user's languages leads Qt's translator
-// to, or "".
+// to, or "". Qt's translator tries the entry as written, then shorter by a
+// part at a time ("zh_Hant_TW", "zh_Hant", "zh"); then the names of the
+// locale QLocale makes of it, which for a language the window has only
+// with a territory the table holds. Where Qt has no data for the script
+// and territory written, QLocale drops the territory, then the script:
+// "zh_Hans_TW" is zh_Hans, so zh_CN.
 std::string_view TranslationFor(std::string_view entry) {
   const std::optional<LocaleName> name = ParseLocaleName(entry);
   if (!name) return {};
-  if (!name->territory.empty()) {
+  if (!name->territory.empty() && name->script.empty()) {
     if (const auto found = Shipped(name->language + "_" + name->territory);
         !found.empty())
       return found;
   }
   if (const auto found = Shipped(name->language); !found.empty()) return found;
-  if (name->territory.empty()) {
-    for (const StartupLanguageEntry& language : kStartupLanguages) {
-      if (!language.bare.empty() && language.bare == name->language &&
-          (name->script.empty() || name->script == language.script))
-        return language.name;
-    }
-  }
-  return {};
+  const StartupLocaleLead* lead = LeadFor(name->language, name->script, name->territory);
+  if (lead == nullptr && !name->territory.empty() && !name->script.empty())
+    lead = LeadFor(name->language, name->script, {});
+  if (lead == nullptr) lead = LeadFor(name->language, {}, {});
+  return lead != nullptr ? lead->translation : std::string_view();
 }
 
 std::string Variable(const char* name) {

@@ -40,8 +40,9 @@ struct LanguageSettings {
 // loads (see InstallTranslations). That is the first of the languages in
 // LANGUAGE that the window speaks, or, with LANGUAGE unset, the language of
 // LC_ALL, else LC_MESSAGES, else LANG. A language with a territory falls
-// back to the language alone ("de_AT" finds "de"), and a language alone
-// finds the territory Qt holds most likely for it ("pt" finds "pt_BR").
+// back to the language alone ("de_AT" finds "de"), and a language finds
+// the territory Qt holds most likely for it as written ("pt" finds "pt_BR",
+// "zh_Hant" finds "zh_TW", "zh_HK" finds none).
 std::string_view StartupLanguage(const LanguageSettings& settings);
 
 // `english` (one of the texts above) in `language`, as StartupLanguage

@@ -1,10 +1,11 @@
-// Typing through an input method, as Chinese and Japanese readers type:
-// IBus with the Intelligent Pinyin engine, on a private daemon of the test's
-// own (tools/private-input-method.sh). Every key goes to the engine first and
-// comes back, over D-Bus, as a key or as committed text, so digits must still
-// reach the boxes and count, a composition must land in the box as the text
-// it composed, and the Enter that ends a composition must not press
-// Calculate.
+// Typing through an input method, as Chinese, Japanese and Korean readers
+// type: IBus on a private daemon of the test's own
+// (tools/private-input-method.sh), with the Intelligent Pinyin engine or
+// with Hangul, whichever that daemon was started with. Every key goes to the
+// engine first and comes back, over D-Bus, as a key or as committed text, so
+// digits must still reach the boxes and count, a composition must land in
+// the box as the text it composed, and the Enter that ends a composition
+// must not press Calculate.
 #include <algorithm>
 
 #include "driver_x_keys.h"
@@ -111,5 +112,81 @@ class Form1InputMethodTest : public WindowTest {
   }
 };
 
-TOVRIN_WINDOW_TEST_MAIN(Form1InputMethodTest)
+// Korean through the Hangul engine, on the two-set (dubeolsik) keyboard,
+// where the US keys g, k, s type the letters of 한 and k after them moves the
+// s's letter to start the next syllable: 하나. The engine starts in Latin
+// mode; Shift+Space, its switch key, turns Hangul on for the whole input
+// context, which Qt keeps for the application, so it is pressed once.
+class Form1HangulTest : public WindowTest {
+  Q_OBJECT
+
+  EntryBox* Box(const QString& name) const {
+    return Control<EntryBox>(form_.get(), name);
+  }
+
+ private slots:
+  void initTestCase() {
+    StartWindow();
+    Box("txtTickets")->setFocus();
+    QVERIFY(TypeOnServer(form_.get(), "shift+space g k s 7"));
+    // In Latin mode the letters would come through as typed.
+    QTRY_COMPARE_WITH_TIMEOUT(Box("txtTickets")->text(), QString::fromUtf8("한7"), 10000);
+    form_.reset();
+  }
+
+  void typingReachesTheBox_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");   // the box's text once the engine has answered
+    QTest::addColumn<QString>("total");  // after Alt+C
+    QTest::addColumn<bool>("marked");    // part of the text did not count
+    // A digit is no Hangul letter: it goes straight through.
+    QTest::newRow("digits and the point pass straight through") << "3 0 period 5"
+                                                                << "30.5"
+                                                                << "30.57" << false;
+    // The amount counts; the word after it lands as the syllables it
+    // composed (the 7 typed last ends the second one) and is marked.
+    QTest::newRow("an amount, then a word")
+        << "4 0 space g k s r m f" << QString::fromUtf8("40 한글") << "40" << true;
+    // A digit typed after letters ends their syllable and is typed itself.
+    QTest::newRow("a digit ends a syllable")
+        << "g k s 4" << QString::fromUtf8("한4") << "0" << true;
+    // Enter ends the syllable being composed and then reaches the box,
+    // where it runs no command: nothing is calculated.
+    QTest::newRow("Enter commits a composition and does not calculate")
+        << "3 0 g k s k Return" << QString::fromUtf8("30하나") << "30" << true;
+  }
+  void typingReachesTheBox() {
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, total);
+    QFETCH(bool, marked);
+    Box("txtClothing")->setFocus();
+    QVERIFY(TypeOnServer(form_.get(), keys + " 7"));
+    // The engine hands keys back in the order typed, so once the 7 typed
+    // last is in the box, every key before it has been dealt with.
+    QTRY_COMPARE_WITH_TIMEOUT(Box("txtClothing")->text(), text + "7", 10000);
+    QCOMPARE(Total(), QString());
+    QCOMPARE(Focused(), QString("txtClothing"));
+
+    QVERIFY(TypeOnServer(form_.get(), "alt+c"));
+    total.replace(QLatin1Char('.'), Separator());
+    QTRY_COMPARE_WITH_TIMEOUT(Total(), total, 10000);
+    QCOMPARE(Box("txtClothing")->IsMarked(), marked);
+    QTRY_COMPARE_WITH_TIMEOUT(Focused(), QString("cmdReset"), 10000);
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  tovrin::ui::SetUpApplication();
+  QTEST_SET_MAIN_SOURCE_PATH
+  // The engine the private daemon was started with decides what is typed.
+  if (qEnvironmentVariable("TOVRIN_INPUT_ENGINE") == QLatin1String("hangul")) {
+    Form1HangulTest test;
+    return QTest::qExec(&test, argc, argv);
+  }
+  Form1InputMethodTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "form1_input_method_test.moc"

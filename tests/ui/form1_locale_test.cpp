@@ -8,10 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <algorithm>
 #include <clocale>
 
 #include "driver_x_keys.h"
 #include "form1_driver.h"
+
+namespace {
 
 // The desktop's regional settings as Qt knows them, for as long as it lives.
 struct DefaultLocale {
@@ -19,6 +22,33 @@ struct DefaultLocale {
   explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
   ~DefaultLocale() { QLocale::setDefault(before); }
 };
+
+// Presses Calculate from the keyboard: with Alt and its access key where
+// that is a letter of the US layout the server types on, else (the Persian
+// window's, whose key is on the Persian layout, which the language tests
+// type on) with Enter on the button itself.
+bool PressCalculate(QWidget* form) {
+  const QByteArray chord = AccessChord(form, "cmdCalculate");
+  const bool on_us_layout =
+      std::all_of(chord.begin(), chord.end(), [](char c) { return c > 0 && c < 0x7F; });
+  if (on_us_layout) return PressOnServer(form, chord.constData());
+  Control(form, "cmdCalculate")->setFocus();
+  return PressOnServer(form, "Return");
+}
+
+// Types `text` into the box a character at a time, each as the key event a
+// keyboard layout with that character on a key sends (the Persian layout's
+// digit keys send U+06F0 to U+06F9).
+void TypeCharacters(QWidget* form, const QString& box, const QString& text) {
+  Control<QLineEdit>(form, box)->setFocus();
+  for (const QChar c : text) {
+    const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Click, form->windowHandle(), key, QString(c),
+                        Qt::NoModifier);
+  }
+}
+
+}  // namespace
 
 class Form1LocaleTest : public QObject {
   Q_OBJECT
@@ -29,7 +59,7 @@ class Form1LocaleTest : public QObject {
     if (!ShowAndActivate(form.get())) return QStringLiteral("(window not active)");
     TypeInto(form.get(), "txtTransportation", "10.25");
     TypeInto(form.get(), "txtDinner", "2.25");
-    if (!PressOnServer(form.get(), AccessChord(form.get(), "cmdCalculate").constData()))
+    if (!PressCalculate(form.get()))
       return QStringLiteral("(Calculate's access key not delivered)");
     return Control<QLabel>(form.get(), "lblTotalCost")->text();
   }
@@ -112,35 +142,80 @@ class Form1LocaleTest : public QObject {
   }
 
   // Every number the window shows is in the user's digits: the total, its
-  // copy, its spoken form, and the note on a box read in part. And what it
-  // shows reads back as the same number when pasted into a box.
+  // copy, its spoken form, and the note on a box read in part. What the user
+  // types in those digits counts as it does in ASCII ones (the period still
+  // the decimal point), and what the window shows reads back as the same
+  // number when pasted into a box.
+  void everyNumberShownIsInTheUsersDigits_data() {
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("transportation");  // typed
+    QTest::addColumn<QString>("dinner");          // typed
+    QTest::addColumn<QString>("counted");         // transportation's part that counted
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("pastedBack");  // the total pasted into a box, counted
+    QTest::newRow("Egyptian, typed in ASCII digits")
+        << "ar_EG"
+        << "10.25 x"
+        << "2.25" << QString::fromUtf8("\u0661\u0660\u066B\u0662\u0665")
+        << QString::fromUtf8("\u0661\u0662\u066B\u0665")
+        << QString::fromUtf8("\u0661\u0662");
+    // Persian has digits of its own (U+06F0 to U+06F9), apart from the
+    // Arabic ones, and the same decimal separator U+066B.
+    QTest::newRow("Iranian, typed in Persian digits")
+        << "fa_IR" << QString::fromUtf8("\u06F1\u06F0.\u06F2\u06F5 \u062A")
+        << QString::fromUtf8("\u06F2.\u06F2\u06F5")
+        << QString::fromUtf8("\u06F1\u06F0\u066B\u06F2\u06F5")
+        << QString::fromUtf8("\u06F1\u06F2\u066B\u06F5")
+        << QString::fromUtf8("\u06F1\u06F2");
+  }
   void everyNumberShownIsInTheUsersDigits() {
-    const DefaultLocale egyptian{QLocale(QStringLiteral("ar_EG"))};
+    QFETCH(QString, desktop);
+    QFETCH(QString, transportation);
+    QFETCH(QString, dinner);
+    QFETCH(QString, counted);
+    QFETCH(QString, total);
+    QFETCH(QString, pastedBack);
+    const DefaultLocale regional{QLocale(desktop)};
     auto form = std::make_unique<Form1>();
     QVERIFY(ShowAndActivate(form.get()));
-    TypeInto(form.get(), "txtTransportation", "10.25 x");
-    TypeInto(form.get(), "txtDinner", "2.25");
-    QVERIFY(
-        PressOnServer(form.get(), AccessChord(form.get(), "cmdCalculate").constData()));
-    const QString twelve_and_a_half = QString::fromUtf8("\u0661\u0662\u066B\u0665");
-    QCOMPARE(Control<QLabel>(form.get(), "lblTotalCost")->text(), twelve_and_a_half);
-    QVERIFY2(Control(form.get(), "cmdReset")->accessibleDescription().endsWith(twelve_and_a_half),
+    TypeCharacters(form.get(), "txtTransportation", transportation);
+    TypeCharacters(form.get(), "txtDinner", dinner);
+    QCOMPARE(Control<QLineEdit>(form.get(), "txtTransportation")->text(), transportation);
+    QVERIFY(PressCalculate(form.get()));
+    auto* shown = Control<QLabel>(form.get(), "lblTotalCost");
+    QCOMPARE(shown->text(), total);
+    QVERIFY2(Control(form.get(), "cmdReset")->accessibleDescription().endsWith(total),
              qPrintable(Control(form.get(), "cmdReset")->accessibleDescription()));
+    // In the window's language, whichever it is.
     QCOMPARE(Control(form.get(), "txtTransportation")->accessibleDescription(),
-             "Counted as " + QString::fromUtf8("\u0661\u0660\u066B\u0662\u0665"));
-    auto* total = Control<QLabel>(form.get(), "lblTotalCost");
-    total->setSelection(0, static_cast<int>(total->text().size()));
+             QCoreApplication::translate("tovrin::ui::EntryBox", "Counted as %1")
+                 .arg(counted));
+    shown->setSelection(0, static_cast<int>(shown->text().size()));
     QApplication::clipboard()->clear();
     Press(form.get(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), twelve_and_a_half);
+    QCOMPARE(QApplication::clipboard()->text(), total);
     // Pasted back, the digits count; the Arabic separator, like a comma,
     // ends the number.
-    Control<QLineEdit>(form.get(), "txtTickets")->setText(QApplication::clipboard()->text());
+    Control<QLineEdit>(form.get(), "txtTickets")
+        ->setText(QApplication::clipboard()->text());
     Control<QLineEdit>(form.get(), "txtTransportation")->clear();
     Control<QLineEdit>(form.get(), "txtDinner")->clear();
-    QVERIFY(
-        PressOnServer(form.get(), AccessChord(form.get(), "cmdCalculate").constData()));
-    QCOMPARE(total->text(), QString::fromUtf8("\u0661\u0662"));
+    QVERIFY(PressCalculate(form.get()));
+    QCOMPARE(shown->text(), pastedBack);
+  }
+
+  // The window reads in its language's direction, whatever the digits:
+  // under Persian (CTest names the direction there) from the right, the
+  // total too; under every other language these tests run in, from the left.
+  void windowReadsInTheLanguagesDirection() {
+    const Qt::LayoutDirection direction =
+        qEnvironmentVariable("TOVRIN_EXPECTED_DIRECTION") == QLatin1String("RightToLeft")
+            ? Qt::RightToLeft
+            : Qt::LeftToRight;
+    auto form = std::make_unique<Form1>();
+    QVERIFY(ShowAndActivate(form.get()));
+    QCOMPARE(form->layoutDirection(), direction);
+    QCOMPARE(Control(form.get(), "lblTotalCost")->layoutDirection(), direction);
   }
 };
 

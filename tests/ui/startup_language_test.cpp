@@ -138,6 +138,33 @@ class StartupLanguageTest : public QObject {
     row("Chinese of Taiwan: zh_TW", s("zh_TW"), unset, unset, unset);
     row("Simplified Chinese: zh_Hans", s("zh_Hans"), unset, unset, unset);
     row("Traditional Chinese: zh_Hant", s("zh_Hant"), unset, unset, unset);
+    row("Traditional Chinese, with a hyphen: zh-Hant", s("zh-Hant"), unset, unset, unset);
+    row("Traditional Chinese: LANG=zh_Hant", unset, unset, unset, s("zh_Hant"));
+    row("Chinese of Taiwan: LANG=zh_TW.UTF-8", unset, unset, unset, s("zh_TW.UTF-8"));
+    row("Chinese of Taiwan in full: zh_Hant_TW", s("zh_Hant_TW"), unset, unset, unset);
+    row("Chinese of Taiwan, Simplified: zh_Hans_TW", s("zh_Hans_TW"), unset, unset,
+        unset);
+    row("Chinese of Hong Kong: zh_HK", s("zh_HK"), unset, unset, unset);
+    row("Chinese of Hong Kong: LANG=zh_HK.UTF-8", unset, unset, unset, s("zh_HK.UTF-8"));
+    row("Chinese of Hong Kong in full: zh_Hant_HK", s("zh_Hant_HK"), unset, unset, unset);
+    row("Chinese of Hong Kong, then Taiwan: zh_HK:zh_TW", s("zh_HK:zh_TW"), unset, unset,
+        unset);
+    row("Chinese of Hong Kong, then German: zh_HK:de", s("zh_HK:de"), unset, unset,
+        unset);
+    row("Chinese of Macao: LANG=zh_MO.UTF-8", unset, unset, unset, s("zh_MO.UTF-8"));
+    row("Chinese of Singapore: zh_SG", s("zh_SG"), unset, unset, unset);
+    row("Simplified Chinese of Hong Kong: zh_Hans_HK", s("zh_Hans_HK"), unset, unset,
+        unset);
+    row("Traditional Chinese of China: zh_Hant_CN", s("zh_Hant_CN"), unset, unset, unset);
+    row("Chinese where Qt has no data for it: zh_US", s("zh_US"), unset, unset, unset);
+    row("Chinese in a script Qt has no data for: zh_Latn", s("zh_Latn"), unset, unset,
+        unset);
+    row("Portuguese where Qt has no data for it: pt_US", s("pt_US"), unset, unset, unset);
+    row("Portuguese in full: pt_Latn_PT", s("pt_Latn_PT"), unset, unset, unset);
+    row("Persian of Afghanistan: LANG=fa_AF.UTF-8", unset, unset, unset,
+        s("fa_AF.UTF-8"));
+    row("Korean: LANG=ko_KR.UTF-8", unset, unset, unset, s("ko_KR.UTF-8"));
+    row("Czech, then Slovak: cs:sk", s("cs:sk"), unset, unset, unset);
     row("Serbian in Latin: sr@latin", s("sr@latin"), unset, unset, unset);
     row("a script and territory: sr_Latn_RS", unset, unset, unset, s("sr_Latn_RS.UTF-8"));
     row("three letters: ptx", s("ptx"), unset, unset, unset);
@@ -187,6 +214,14 @@ class StartupLanguageTest : public QObject {
     row("an unknown language: English", "xx", "ru_RU.UTF-8", "");
     row("the C locale: English", nullptr, "C.UTF-8", "");
     row("nothing set: English", nullptr, nullptr, "");
+    if (ShippedLanguages().contains(QStringLiteral("zh_TW"))) {
+      row("LANGUAGE=zh_Hant", "zh_Hant", nullptr, "zh_TW");
+      row("LANG=zh_TW.UTF-8", nullptr, "zh_TW.UTF-8", "zh_TW");
+      // Hong Kong writes Traditional characters, but Qt's translator looks
+      // for zh_HK, never zh_TW.
+      row("LANGUAGE=zh_HK", "zh_HK", nullptr, "");
+      row("LANGUAGE=zh_Hans_TW", "zh_Hans_TW", nullptr, "zh_CN");
+    }
   }
   void choosesTheLanguage() {
     QFETCH(Environment, environment);
