@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "driver_x_keys.h"
 #include "form1_driver.h"
 #include "ui/qt_workarounds/linux/at_spi_key_forwarding.h"
 
