@@ -28,9 +28,12 @@ int Index(CostItem item) { return static_cast<int>(IndexOf(item)); }
 // CostForm on a JavaScript object with methods of the same names, in
 // lower camel case. Texts cross as UTF-8 std::string, which embind turns
 // into JavaScript strings and back.
+// The page says its decimal separator once, when the form is made, as the
+// window does.
 class PageForm final : public CostForm {
  public:
-  explicit PageForm(val page) : page_(std::move(page)) {}
+  explicit PageForm(val page)
+      : CostForm(page.call<std::string>("decimalSeparator")), page_(std::move(page)) {}
 
   std::string GetText(CostItem item) const override {
     return page_.call<std::string>("getText", Index(item));
@@ -66,9 +69,6 @@ class PageForm final : public CostForm {
     page_.call<void>(
         "moveFocus",
         std::string(target == FocusTarget::cmdReset ? "cmdReset" : "txtTransportation"));
-  }
-  std::string DecimalSeparator() const override {
-    return page_.call<std::string>("decimalSeparator");
   }
   void EndProgram() override { page_.call<void>("endProgram"); }
 

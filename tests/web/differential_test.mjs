@@ -86,7 +86,9 @@ test(`${evenings * 5} random texts give the same results in the page's core and 
         showCounted(i, mark) { this.calls.push(`ShowCounted ${i}`); this.counted[i] = mark; },
         getCounted(i) { this.calls.push(`GetCounted ${i}`); return this.counted[i]; },
         moveFocus(target) { this.calls.push('MoveFocus'); this.focus = target; },
-        decimalSeparator() { this.calls.push('DecimalSeparator'); return separator; },
+        // Asked once, as the form is made, like the native form's constructor
+        // argument: not one of the calls a command makes.
+        decimalSeparator() { return separator; },
         endProgram() { this.calls.push('EndProgram'); },
       };
       const calculator = new core.Calculator(form);

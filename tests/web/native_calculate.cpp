@@ -56,8 +56,7 @@ int main(int argc, char** argv) {
     std::istringstream fields(line);
     std::string separator;
     fields >> separator;
-    tovrin::testing_support::RecordingForm form;
-    form.separator = FromHex(separator);
+    tovrin::testing_support::RecordingForm form(FromHex(separator));
     for (std::string& text : form.texts) {
       std::string hex;
       fields >> hex;
