@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/accessibility.h"
+#include "ui/fonts.h"
 #include "ui/identity.h"
 #include "ui/startup_language.h"
 
@@ -25,7 +26,8 @@ namespace {
 // desktop's UI languages (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) that the
 // calculator speaks; English, the source, where none is. The numbers follow
 // the numeric locale alone: a German window on an English system still
-// writes 12.5.
+// writes 12.5. Chinese, Japanese and Korean also bring the face fontconfig
+// has for the language, so that each is drawn as it is written there.
 void InstallTranslations() {
   auto* own = new QTranslator(qApp);
   if (!LoadWindowTranslation(*own)) {
@@ -33,6 +35,7 @@ void InstallTranslations() {
     return;
   }
   QCoreApplication::installTranslator(own);
+  UseLanguageFace(own->language());
   auto* qt = new QTranslator(qApp);
 #ifdef TOVRIN_QT_TRANSLATIONS
   // Compiled in where there is no system Qt to take them from (Windows).

@@ -1,6 +1,7 @@
 #include "ui/fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QResource>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,57 @@ const QString& NarrowFamily() {
   return family;
 }
 
+// The face UseLanguageFace() found for the window's language, or none.
+QString& LanguageFace() {
+  static QString face;
+  return face;
+}
+
+// Fontconfig's start on its second thread while it runs; made and used on
+// the main thread alone.
+FontConfigStart* starting = nullptr;
+
+#ifdef TOVRIN_HAVE_FONTCONFIG
+// The language as fontconfig names it, for the languages written in Han or
+// Hangul, or nothing. Chinese keeps its territory: zh-tw and zh-hk are
+// Traditional, zh-cn and zh-sg Simplified. Japanese and Korean drop it,
+// because fontconfig knows them only bare ("ko-kr" matches no Korean face).
+QByteArray HanOrHangulLanguage(const QString& translation) {
+  const QString language = translation.section(QLatin1Char('_'), 0, 0);
+  if (language == QLatin1String("ja") || language == QLatin1String("ko"))
+    return language.toLatin1();
+  if (language == QLatin1String("zh"))
+    return translation.toLower().replace(QLatin1Char('_'), QLatin1Char('-')).toLatin1();
+  return {};
+}
+
+// The family of the sans-serif face fontconfig matches for `language`, if
+// that face covers the language; a machine without one gets its Latin
+// sans-serif back, which adds nothing.
+QString MatchedFace(const QByteArray& language) {
+  FcPattern* pattern = FcNameParse(
+      reinterpret_cast<const FcChar8*>(("sans-serif:lang=" + language).constData()));
+  if (pattern == nullptr) return {};
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (match == nullptr) return {};
+  QString face;
+  FcLangSet* covered = nullptr;
+  FcChar8* family = nullptr;
+  if (FcPatternGetLangSet(match, FC_LANG, 0, &covered) == FcResultMatch &&
+      FcLangSetHasLang(covered, reinterpret_cast<const FcChar8*>(language.constData())) !=
+          FcLangDifferentLang &&
+      FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch) {
+    face = QString::fromUtf8(reinterpret_cast<const char*>(family));
+  }
+  FcPatternDestroy(match);
+  return face;
+}
+#endif
+
 // Whether a family is installed: among the families the font database
 // lists, which name a family "Family [Foundry]" where two foundries make one.
 // Start-up: not QFontDatabase::hasFamily, which in Qt 6.4 first has
@@ -59,8 +111,10 @@ QFont CaptionFont() {
   // every font made from it, a twentieth of the whole start.
   static const QStringList families = [] {
     const QString designed = QStringLiteral("OkayD");
-    if (Installed(designed)) return QStringList{designed, NarrowFamily()};
-    return QStringList{NarrowFamily()};
+    QStringList chosen{NarrowFamily()};
+    if (Installed(designed)) chosen.prepend(designed);
+    if (!LanguageFace().isEmpty()) chosen.append(LanguageFace());
+    return chosen;
   }();
   QFont font;
   font.setFamilies(families);
@@ -73,19 +127,51 @@ QFont CaptionFont() {
 QFont TotalFont() {
   // The usual desktop fonts are too wide for the label; the narrow face is
   // not.
+  static const QStringList families = [] {
+    QStringList chosen{NarrowFamily()};
+    if (!LanguageFace().isEmpty()) chosen.append(LanguageFace());
+    return chosen;
+  }();
   QFont font;
-  font.setFamilies({NarrowFamily()});
+  font.setFamilies(families);
   font.setPointSize(10);
   return font;
+}
+
+void UseLanguageFace(const QString& translation) {
+#ifdef TOVRIN_HAVE_FONTCONFIG
+  const QByteArray language = HanOrHangulLanguage(translation);
+  if (language.isEmpty()) return;
+  // Asked while fontconfig is still starting on the other thread, it would
+  // start a second time here, reading everything again.
+  if (starting != nullptr) starting->Wait();
+  LanguageFace() = MatchedFace(language);
+  if (LanguageFace().isEmpty()) return;
+  // Buttons, boxes and message boxes: the desktop's font first, for
+  // everything it has, then the language's face for the rest.
+  QFont font = QGuiApplication::font();
+  QStringList families = font.families();
+  if (families.isEmpty()) families << font.family();
+  if (families.contains(LanguageFace())) return;
+  families << LanguageFace();
+  font.setFamilies(families);
+  QGuiApplication::setFont(font);
+#else
+  (void)translation;
+#endif
 }
 
 FontConfigStart::FontConfigStart() {
 #ifdef TOVRIN_HAVE_FONTCONFIG
   loading_ = std::thread([] { FcInit(); });
+  starting = this;
 #endif
 }
 
-FontConfigStart::~FontConfigStart() { Wait(); }
+FontConfigStart::~FontConfigStart() {
+  Wait();
+  if (starting == this) starting = nullptr;
+}
 
 void FontConfigStart::Wait() {
   if (loading_.joinable()) loading_.join();

@@ -20,6 +20,19 @@ QFont CaptionFont();
 // The total's 13-character texts in its 81-pixel label: 10 points.
 QFont TotalFont();
 
+// For a window in Chinese, Japanese or Korean (`translation` the language
+// its translation declares: "zh_TW", "ja", "ko_KR"), the face fontconfig
+// matches for that language goes after the designed families of the
+// application font, the captions and the total, ahead of Qt's own
+// fallbacks. Qt 6.4 asks
+// fontconfig for a Han fallback without a language, so fontconfig's default
+// (the language of LC_CTYPE, "en" under C.UTF-8) decides, and Traditional
+// Chinese came out in a Japanese face. Call it once, before CaptionFont()
+// or TotalFont() are first asked for. Any other language costs nothing.
+// Where fontconfig has no face for the language, or there is no fontconfig,
+// nothing changes.
+void UseLanguageFace(const QString& translation);
+
 // Starts fontconfig on another thread. Fontconfig's start (reading its
 // configuration and the font caches) is the largest single piece of the
 // window's start-up, and Qt would do it on the main thread at the window's
@@ -27,6 +40,7 @@ QFont TotalFont();
 // Qt loads its platform plugin and connects to the display; Wait() before
 // making the window. Fontconfig is thread-safe and keeps what it loaded, so
 // Qt then finds it ready. Without fontconfig (not Linux) it does nothing.
+// UseLanguageFace() waits for it before asking fontconfig itself.
 class FontConfigStart {
  public:
   FontConfigStart();

@@ -340,6 +340,65 @@ class Form1LanguageTest : public WindowTest {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
   }
 
+  // Han and Hangul drawn in the face made for the window's language, as
+  // fontconfig matches it for that language: Traditional Chinese in a
+  // Traditional face, never the Japanese one fontconfig picks for Han when
+  // asked without a language (as Qt asks, under C.UTF-8 or an English
+  // LANG). One row per language written in them, naming the face the
+  // machines the tests run on have (Noto Sans CJK); the others' row checks
+  // that their captions have neither script, so a new such language cannot
+  // come without a row.
+  void hanAndHangulInTheLanguagesOwnFace_data() {
+    QTest::addColumn<QString>("face");
+    static constexpr std::pair<const char*, const char*> kFaces[] = {
+        {"zh_CN", "Noto Sans CJK SC"},
+        {"zh_TW", "Noto Sans CJK TC"},
+        {"ja", "Noto Sans CJK JP"},
+        {"ko", "Noto Sans CJK KR"}};
+    const QString language = qEnvironmentVariable("LANGUAGE");
+    for (const auto& [name, face] : kFaces) {
+      if (language == QLatin1String(name)) {
+        QTest::newRow(name) << QString(face);
+        return;
+      }
+    }
+    QTest::newRow("neither Han nor Hangul") << QString();
+  }
+  void hanAndHangulInTheLanguagesOwnFace() {
+    QFETCH(QString, face);
+    QStringList problems;
+    int written = 0;
+    for (const Shown& control : kShown) {
+      QWidget* widget = Control(form_.get(), control.name);
+      const QString text = qobject_cast<QPushButton*>(widget)
+                               ? WithoutAccessKeyMark(TextOf(widget))
+                               : TextOf(widget);
+      for (const char32_t c : text.toUcs4()) {
+        const QChar::Script script = QChar::script(c);
+        if (script != QChar::Script_Han && script != QChar::Script_Hangul) continue;
+        ++written;
+        const QString character = QString::fromUcs4(&c, 1);
+        if (face.isEmpty()) {
+          problems << QString("%1: %2 is Han or Hangul, and no row names the face for %3")
+                          .arg(control.name, character, qEnvironmentVariable("LANGUAGE"));
+          continue;
+        }
+        QTextLayout layout(character, widget->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+          if (run.rawFont().familyName() != face)
+            problems << QString("%1: %2 in \"%3\" is drawn in %4")
+                            .arg(control.name, character, text,
+                                 run.rawFont().familyName());
+        }
+      }
+    }
+    if (!face.isEmpty()) QVERIFY2(written > 0, "no caption has Han or Hangul");
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+  }
+
   // Under a right-to-left language (Arabic, Hebrew) the window reads from
   // the right: every control at its place mirrored across the client area.
   // Under the others every control keeps its designed place. The direction
