@@ -3,21 +3,12 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
-import { launch, open, serve, site } from './browser.mjs';
+import { test } from 'node:test';
+import { open, servedInChromium } from './browser.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(site());
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedInChromium();
 
 async function audit(page) {
   await page.evaluate(axeSource);
@@ -32,7 +23,7 @@ async function audit(page) {
 for (const language of ['en', 'ar', 'ja']) {
   for (const width of [800, 360]) {
     test(`axe-core: no WCAG A or AA violation (${language}, ${width} px, after a calculation)`, async () => {
-      const page = await open(browser, `${server.url}?lang=${language}`, { width });
+      const page = await open(served.browser, `${served.server.url}?lang=${language}`, { width });
       await page.type('#txtTransportation', '30 dollars');
       await page.click('#cmdCalculate');
       assert.deepEqual(await audit(page), []);
@@ -42,7 +33,7 @@ for (const language of ['en', 'ar', 'ja']) {
 }
 
 test('axe-core: no violation while the overflow dialog is open', async () => {
-  const page = await open(browser, server.url);
+  const page = await open(served.browser, served.server.url);
   await page.type('#txtTransportation', '1e39');
   await page.click('#cmdCalculate');
   assert.equal(await page.$eval('#error', (d) => d.open), true);
@@ -51,7 +42,7 @@ test('axe-core: no violation while the overflow dialog is open', async () => {
 });
 
 test('the accessibility tree names every control and the total, and describes a mark', async () => {
-  const page = await open(browser, server.url);
+  const page = await open(served.browser, served.server.url);
   await page.type('#txtClothing', '12,50');
   await page.click('#cmdCalculate');
   const tree = await page.accessibility.snapshot({ interestingOnly: true });

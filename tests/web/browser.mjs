@@ -6,6 +6,7 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const types = {
@@ -75,3 +76,19 @@ export async function open(browser, url, { width = 800, height = 700, languages 
 }
 
 export const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+
+// The built site served, and Chromium started, for all of one file's
+// tests: both are there from before its first test and closed after its
+// last. Read `served.server` and `served.browser` inside the tests.
+export function servedInChromium() {
+  const served = {};
+  before(async () => {
+    served.server = await serve(site());
+    served.browser = await launch();
+  });
+  after(async () => {
+    await served.browser?.close();
+    await served.server?.close();
+  });
+  return served;
+}

@@ -7,20 +7,13 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { launch, open, serve, site } from './browser.mjs';
+import { after, test } from 'node:test';
+import { open, servedInChromium } from './browser.mjs';
 
 const evenings = 2500; // five texts each
-let server;
-let browser;
+const served = servedInChromium();
 const work = mkdtempSync(join(tmpdir(), 'tovrin-web-differential-'));
-before(async () => {
-  server = await serve(site());
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
+after(() => {
   rmSync(work, { recursive: true, force: true });
 });
 
@@ -69,7 +62,7 @@ test(`${evenings * 5} random texts give the same results in the page's core and 
   execFileSync(process.env.TOVRIN_NATIVE_CALCULATE, [eveningsFile, nativeFile]);
   const native = readFileSync(nativeFile, 'utf8').trimEnd().split('\n');
 
-  const page = await open(browser, server.url);
+  const page = await open(served.browser, served.server.url);
   const web = await page.evaluate(async (evenings) => {
     const { default: TovrinCore } = await import('./core.js');
     const core = await TovrinCore();

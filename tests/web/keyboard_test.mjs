@@ -2,19 +2,10 @@
 // tab order, the access keys, Enter and Space, the overflow dialog and the
 // focus after it, the marks, taking back a Reset, copying the total, Exit.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { focused, launch, open, serve, site } from './browser.mjs';
+import { test } from 'node:test';
+import { focused, open, servedInChromium } from './browser.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(site());
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedInChromium();
 
 const tabOrder = ['cmdCalculate', 'cmdReset', 'cmdExit', 'txtTransportation', 'txtClothing',
   'txtTickets', 'txtFlowers', 'txtDinner', 'Picture1'];
@@ -38,7 +29,7 @@ async function typeEvening(page, amounts) {
 }
 
 test('the focus starts on Calculate and Tab walks the window\'s order, the picture included', async () => {
-  const page = await open(browser, server.url);
+  const page = await open(served.browser, served.server.url);
   assert.equal(await focused(page), 'cmdCalculate');
   const forward = [];
   for (let i = 0; i < tabOrder.length; ++i) {
@@ -57,7 +48,7 @@ test('the focus starts on Calculate and Tab walks the window\'s order, the pictu
 });
 
 test('an evening adds up by keyboard alone, and Enter on Reset clears it', async () => {
-  const page = await open(browser, server.url);
+  const page = await open(served.browser, served.server.url);
   await typeEvening(page, ['25', '150.50', '80', '45.25', '60']);
   await chord(page, ['Alt'], 'KeyC');
   assert.equal(await totalOf(page), '360.75');
@@ -71,7 +62,7 @@ test('an evening adds up by keyboard alone, and Enter on Reset clears it', async
 
 for (const key of ['Enter', 'Space']) {
   test(`${key} on Calculate right after opening shows 0`, async () => {
-    const page = await open(browser, server.url);
+    const page = await open(served.browser, served.server.url);
     await page.keyboard.press(key);
     assert.equal(await totalOf(page), '0');
     assert.equal(await focused(page), 'cmdReset');
@@ -80,7 +71,7 @@ for (const key of ['Enter', 'Space']) {
 }
 
 test('Enter in a box runs no command', async () => {
-  const page = await open(browser, server.url);
+  const page = await open(served.browser, served.server.url);
   await typeEvening(page, ['5']);
   await page.keyboard.press('Enter');
   assert.equal(await totalOf(page), '');
@@ -90,7 +81,7 @@ test('Enter in a box runs no command', async () => {
 
 for (const [name, modifiers] of [['Alt', ['Alt']], ['Alt+Shift, as Firefox has it', ['Alt', 'Shift']]]) {
   test(`access keys with ${name} work from a box`, async () => {
-    const page = await open(browser, server.url);
+    const page = await open(served.browser, served.server.url);
     await typeEvening(page, ['19.99', '5.01']);
     await chord(page, modifiers, 'KeyC');
     assert.equal(await totalOf(page), '25');
@@ -102,7 +93,7 @@ for (const [name, modifiers] of [['Alt', ['Alt']], ['Alt+Shift, as Firefox has i
 }
 
 test('Ctrl+Alt, which is AltGr on many keyboards, clicks nothing', async () => {
-  const page = await open(browser, server.url);
+  const page = await open(served.browser, served.server.url);
   await typeEvening(page, ['7']);
   await chord(page, ['Control', 'Alt'], 'KeyC');
   assert.equal(await totalOf(page), '');
@@ -110,7 +101,7 @@ test('Ctrl+Alt, which is AltGr on many keyboards, clicks nothing', async () => {
 });
 
 test('a box read in part is underlined and described as counted', async () => {
-  const page = await open(browser, server.url);
+  const page = await open(served.browser, served.server.url);
   await typeEvening(page, ['30 dollars', '$30', '12']);
   await chord(page, ['Alt'], 'KeyC');
   assert.equal(await totalOf(page), '42');
@@ -128,7 +119,7 @@ test('a box read in part is underlined and described as counted', async () => {
 });
 
 test('an overflow shows a modal dialog that names it; afterwards the keyboard still works', async () => {
-  const page = await open(browser, server.url);
+  const page = await open(served.browser, served.server.url);
   await typeEvening(page, ['1e39', '5']);
   await page.focus('#cmdCalculate');
   await page.keyboard.press('Enter');
@@ -165,7 +156,7 @@ test('an overflow shows a modal dialog that names it; afterwards the keyboard st
 });
 
 test('Ctrl+Z right after Reset brings the evening back, and not once something is typed', async () => {
-  const page = await open(browser, server.url);
+  const page = await open(served.browser, served.server.url);
   await typeEvening(page, ['25', '30 dollars']);
   await chord(page, ['Alt'], 'KeyC');
   await chord(page, ['Alt'], 'KeyR');
@@ -182,7 +173,7 @@ test('Ctrl+Z right after Reset brings the evening back, and not once something i
 });
 
 test('the total can be selected and copied', async () => {
-  const page = await open(browser, server.url);
+  const page = await open(served.browser, served.server.url);
   await typeEvening(page, ['100000', '0.25']);
   await chord(page, ['Alt'], 'KeyC');
   await page.click('#lblTotalCost', { clickCount: 3 });
@@ -195,7 +186,7 @@ test('the total can be selected and copied', async () => {
 });
 
 test('Exit in a tab clears the evening and says the tab can be closed', async () => {
-  const page = await open(browser, server.url);
+  const page = await open(served.browser, served.server.url);
   await typeEvening(page, ['12']);
   await chord(page, ['Alt'], 'KeyC');
   await chord(page, ['Alt'], 'KeyX');
@@ -208,7 +199,7 @@ test('Exit in a tab clears the evening and says the tab can be closed', async ()
 });
 
 test('German: its own access keys, and Alt+C still calculates', async () => {
-  const page = await open(browser, server.url, { languages: ['de-DE', 'en'] });
+  const page = await open(served.browser, served.server.url, { languages: ['de-DE', 'en'] });
   assert.equal(await page.$eval('#cmdCalculate', (e) => e.textContent), 'Berechnen');
   await typeEvening(page, ['12.5']);
   await chord(page, ['Alt'], 'KeyB');
@@ -222,7 +213,7 @@ test('German: its own access keys, and Alt+C still calculates', async () => {
 });
 
 test('Arabic reads right to left, with the locale\'s digits and separator', async () => {
-  const page = await open(browser, server.url, { languages: ['ar-EG'] });
+  const page = await open(served.browser, served.server.url, { languages: ['ar-EG'] });
   const root = await page.evaluate(() => ({ dir: document.documentElement.dir, lang: document.documentElement.lang }));
   assert.deepEqual(root, { dir: 'rtl', lang: 'ar' });
   const place = (id) => page.$eval(`#${id}`, (e) => e.getBoundingClientRect().toJSON());

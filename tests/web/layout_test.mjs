@@ -4,19 +4,10 @@
 // language's captions whole.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { after, before, test } from 'node:test';
-import { launch, open, serve, site } from './browser.mjs';
+import { test } from 'node:test';
+import { open, servedInChromium } from './browser.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(site());
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedInChromium();
 
 const table = JSON.parse(readFileSync(process.env.TOVRIN_WEB_CONTROLS, 'utf8'));
 const px = (twips) => Math.round(twips / table.twipsPerPixel);
@@ -35,7 +26,7 @@ const places = (page) => page.evaluate(() => {
 
 for (const [language, mirrored] of [['en', false], ['he', true]]) {
   test(`at the window's width each control stands where the table puts it (${language})`, async () => {
-    const page = await open(browser, `${server.url}?lang=${language}`, { width: 800 });
+    const page = await open(served.browser, `${served.server.url}?lang=${language}`, { width: 800 });
     const shown = await places(page);
     for (const { kind, name, twips } of table.controls) {
       const [left, top, width, height] = twips.map(px);
@@ -55,7 +46,7 @@ for (const [language, mirrored] of [['en', false], ['he', true]]) {
 }
 
 test('on a 360 px phone: one column in tab order, no sideways scroll, 44 px targets, the numeric keyboard', async () => {
-  const page = await open(browser, server.url, { width: 360, height: 740 });
+  const page = await open(served.browser, served.server.url, { width: 360, height: 740 });
   const fit = await page.evaluate(() => ({
     scroll: document.documentElement.scrollWidth, width: document.documentElement.clientWidth,
   }));
@@ -74,7 +65,7 @@ test('on a 360 px phone: one column in tab order, no sideways scroll, 44 px targ
 for (const language of Object.keys(languages)) {
   test(`every caption and button shows whole in ${language}, wide and on a phone`, async () => {
     for (const width of [800, 360]) {
-      const page = await open(browser, `${server.url}?lang=${language}`, { width });
+      const page = await open(served.browser, `${served.server.url}?lang=${language}`, { width });
       const clipped = await page.evaluate(() => [...document.querySelectorAll('button, label, .caption')]
         .filter((e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)
         .map((e) => `${e.id}: ${e.textContent}`));

@@ -2,26 +2,17 @@
 // keeps every file, and no request at all once the page has loaded, so
 // nothing the user types leaves the page.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launch, open, serve, site } from './browser.mjs';
+import { test } from 'node:test';
+import { open, servedInChromium } from './browser.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(site());
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedInChromium();
 
 test('using the page asks the network for nothing', async () => {
-  const page = await open(browser, server.url);
+  const page = await open(served.browser, served.server.url);
   await page.evaluate(() => navigator.serviceWorker.ready);
   const requests = [];
   page.on('request', (r) => requests.push(r.url()));
-  const before = server.requests.length;
+  const before = served.server.requests.length;
   await page.type('#txtTransportation', '25');
   await page.click('#cmdCalculate');
   await page.keyboard.press('Enter');
@@ -29,13 +20,13 @@ test('using the page asks the network for nothing', async () => {
   await page.click('#cmdCalculate');
   await page.keyboard.press('Escape');
   assert.deepEqual(requests, []);
-  assert.deepEqual(server.requests.slice(before), []);
+  assert.deepEqual(served.server.requests.slice(before), []);
   await page.close();
 });
 
 test('the manifest makes it installable, and the page opens and calculates offline', async () => {
-  const page = await open(browser, server.url);
-  const manifest = await (await fetch(new URL('manifest.webmanifest', server.url))).json();
+  const page = await open(served.browser, served.server.url);
+  const manifest = await (await fetch(new URL('manifest.webmanifest', served.server.url))).json();
   assert.equal(manifest.display, 'standalone');
   assert.ok(manifest.icons.length > 0);
   const session = await page.createCDPSession();
