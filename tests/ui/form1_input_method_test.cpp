@@ -34,31 +34,18 @@ bool IsHan(const QString& text) {
 
 }  // namespace
 
-class Form1InputMethodTest : public WindowTest {
-  Q_OBJECT
-
+// What both engines' tests share: the boxes, and one row of typing through
+// the engine into a box, then Alt+C.
+class InputMethodTest : public WindowTest {
+ protected:
   EntryBox* Box(const QString& name) const {
     return Control<EntryBox>(form_.get(), name);
   }
 
- private slots:
-  void typingReachesTheBox_data() {
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("text");   // the box's text once the engine has answered
-    QTest::addColumn<QString>("total");  // after Alt+C
-    QTest::addColumn<bool>("marked");    // part of the text did not count
-    // Pinyin has no composition for digits: they go straight through.
-    QTest::newRow("digits and the point pass straight through") << "3 0 period 5"
-                                                                << "30.5"
-                                                                << "30.57" << false;
-    // Enter ends a composition by committing its letters as typed. It is
-    // the engine's key then, so nothing is calculated.
-    QTest::newRow("Enter commits a composition's letters and does not calculate")
-        << "3 0 s a n Return"
-        << "30san"
-        << "30" << true;
-  }
-  void typingReachesTheBox() {
+  // The row's keys (and a 7 after them) typed into Clothing; the row's text
+  // lands there, nothing is calculated until Alt+C, which gives the row's
+  // total and marks the box where part of it did not count.
+  void TypeThenCalculate() {
     QFETCH(QString, keys);
     QFETCH(QString, text);
     QFETCH(QString, total);
@@ -77,6 +64,29 @@ class Form1InputMethodTest : public WindowTest {
     QCOMPARE(Box("txtClothing")->IsMarked(), marked);
     QTRY_COMPARE_WITH_TIMEOUT(Focused(), QString("cmdReset"), 10000);
   }
+};
+
+class Form1InputMethodTest : public InputMethodTest {
+  Q_OBJECT
+
+ private slots:
+  void typingReachesTheBox_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");   // the box's text once the engine has answered
+    QTest::addColumn<QString>("total");  // after Alt+C
+    QTest::addColumn<bool>("marked");    // part of the text did not count
+    // Pinyin has no composition for digits: they go straight through.
+    QTest::newRow("digits and the point pass straight through") << "3 0 period 5"
+                                                                << "30.5"
+                                                                << "30.57" << false;
+    // Enter ends a composition by committing its letters as typed. It is
+    // the engine's key then, so nothing is calculated.
+    QTest::newRow("Enter commits a composition's letters and does not calculate")
+        << "3 0 s a n Return"
+        << "30san"
+        << "30" << true;
+  }
+  void typingReachesTheBox() { TypeThenCalculate(); }
 
   // Space picks the engine's first candidate, committed as Chinese
   // characters; they are not an amount, so they count as nothing and are
@@ -117,12 +127,8 @@ class Form1InputMethodTest : public WindowTest {
 // s's letter to start the next syllable: 하나. The engine starts in Latin
 // mode; Shift+Space, its switch key, turns Hangul on for the whole input
 // context, which Qt keeps for the application, so it is pressed once.
-class Form1HangulTest : public WindowTest {
+class Form1HangulTest : public InputMethodTest {
   Q_OBJECT
-
-  EntryBox* Box(const QString& name) const {
-    return Control<EntryBox>(form_.get(), name);
-  }
 
  private slots:
   void initTestCase() {
@@ -155,25 +161,7 @@ class Form1HangulTest : public WindowTest {
     QTest::newRow("Enter commits a composition and does not calculate")
         << "3 0 g k s k Return" << QString::fromUtf8("30하나") << "30" << true;
   }
-  void typingReachesTheBox() {
-    QFETCH(QString, keys);
-    QFETCH(QString, text);
-    QFETCH(QString, total);
-    QFETCH(bool, marked);
-    Box("txtClothing")->setFocus();
-    QVERIFY(TypeOnServer(form_.get(), keys + " 7"));
-    // The engine hands keys back in the order typed, so once the 7 typed
-    // last is in the box, every key before it has been dealt with.
-    QTRY_COMPARE_WITH_TIMEOUT(Box("txtClothing")->text(), text + "7", 10000);
-    QCOMPARE(Total(), QString());
-    QCOMPARE(Focused(), QString("txtClothing"));
-
-    QVERIFY(TypeOnServer(form_.get(), "alt+c"));
-    total.replace(QLatin1Char('.'), Separator());
-    QTRY_COMPARE_WITH_TIMEOUT(Total(), total, 10000);
-    QCOMPARE(Box("txtClothing")->IsMarked(), marked);
-    QTRY_COMPARE_WITH_TIMEOUT(Focused(), QString("cmdReset"), 10000);
-  }
+  void typingReachesTheBox() { TypeThenCalculate(); }
 };
 
 int main(int argc, char* argv[]) {
