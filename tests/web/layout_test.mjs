@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import { open, servedInChromium } from './browser.mjs';
+import { open, servedInChromium, site } from './browser.mjs';
 
 const served = servedInChromium();
 
