@@ -134,8 +134,7 @@ class Form1LocaleTest : public QObject {
     auto form = std::make_unique<Form1>();
     QVERIFY(ShowAndActivate(form.get()));
     TypeInto(form.get(), "txtTransportation", typed + " x");
-    QVERIFY(
-        PressOnServer(form.get(), AccessChord(form.get(), "cmdCalculate").constData()));
+    QVERIFY(PressCalculate(form.get()));
     QCOMPARE(Control<QLabel>(form.get(), "lblTotalCost")->text(), shown);
     QCOMPARE(Control(form.get(), "txtTransportation")->accessibleDescription(),
              "Counted as " + shown);
