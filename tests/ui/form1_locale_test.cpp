@@ -136,8 +136,9 @@ class Form1LocaleTest : public QObject {
     TypeInto(form.get(), "txtTransportation", typed + " x");
     QVERIFY(PressCalculate(form.get()));
     QCOMPARE(Control<QLabel>(form.get(), "lblTotalCost")->text(), shown);
+    // In the window's language, whichever it is.
     QCOMPARE(Control(form.get(), "txtTransportation")->accessibleDescription(),
-             "Counted as " + shown);
+             QCoreApplication::translate("tovrin::ui::EntryBox", "Counted as %1").arg(shown));
   }
 
   // Every number the window shows is in the user's digits: the total, its
