@@ -92,7 +92,9 @@ install_missing() {
   # One question to dpkg for all of them: one a package takes seconds on a
   # busy machine.
   local missing=() installed p
-  installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null \
+  # dpkg-query exits 1 when it has never heard of one of them, as on a new
+  # machine: that answer is still complete for the ones it knows.
+  installed=" $( { dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true; } \
                | awk '/ install ok installed$/ {print $1}' | tr '\n' ' ') "
   for p in "${packages[@]}"; do
     [[ $installed == *" $p "* ]] || missing+=("$p")
