@@ -18,7 +18,9 @@
 //   focus in txtTransportation. Throws nothing.
 // Exit: ends the program. Throws nothing.
 //
-// Taking back a Reset is in core/reset_undo.h.
+// Taking back a Reset is in core/reset_undo.h; the order in which a face
+// runs these and takes back a Reset, and the kinds of failure it is told, in
+// core/calculator.h.
 #pragma once
 
 #include "core/cost_form.h"

@@ -1,6 +1,7 @@
 // Taking back a Reset (Ctrl+Z): what is kept, when it stops being offered,
-// and how it comes back. The window holds one ResetUndo and tells it what
-// happens; the rule itself lives here, so it is checked without a toolkit.
+// and how it comes back. A face's Calculator (core/calculator.h) holds one
+// ResetUndo and tells it what happens; the rule itself lives here, so it is
+// checked without a toolkit.
 //
 // RememberEvening: the five texts, what each box counted, and the caption;
 //   nothing when all of them are empty already.
