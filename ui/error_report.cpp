@@ -4,10 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
-#include <exception>
-#include <new>
 
-#include "core/overflow_error.h"
 #include "ui/qt_workarounds/workarounds.h"
 
 namespace tovrin::ui {
@@ -21,27 +18,31 @@ struct Message {
 
 }  // namespace
 
-void ErrorReport::Run(QWidget* window, const std::function<void()>& steps) {
-  const QPointer<QWidget> focus = QApplication::focusWidget();
-  // The box is shown after the handler has finished, so that the memory an
-  // out-of-memory error was after is given back before anything is drawn.
+void ErrorReport::Show(QWidget* window, Failure failure) {
+  // The command has given back what it held, the memory an out-of-memory
+  // error was after included, before anything here is drawn.
   Message message;
-  try {
-    steps();
-    return;
-  } catch (const OverflowError&) {
-    message = {"overflowMessage", tr("Overflow"),
-               tr("Overflow: an amount or the total is too large to calculate.")};
-  } catch (const std::bad_alloc&) {
-    message = {"outOfMemoryMessage", tr("Out of memory"),
-               tr("There is not enough memory to finish the calculation.")};
-  } catch (const std::exception&) {
-    // Any other error is the program's fault, not the user's. Its own text
-    // is English and means nothing to the user, so the box says in the
-    // user's language what happened; the program logs nothing.
-    message = {"errorMessage", tr("Error"),
-               tr("An unexpected error stopped the calculation.")};
+  switch (failure) {
+    case Failure::None:
+      return;
+    case Failure::Overflow:
+      message = {"overflowMessage", tr("Overflow"),
+                 tr("Overflow: an amount or the total is too large to calculate.")};
+      break;
+    case Failure::OutOfMemory:
+      message = {"outOfMemoryMessage", tr("Out of memory"),
+                 tr("There is not enough memory to finish the calculation.")};
+      break;
+    case Failure::Other:
+      // The program's fault, not the user's: the box says in the user's
+      // language what happened; the program logs nothing.
+      message = {"errorMessage", tr("Error"),
+                 tr("An unexpected error stopped the calculation.")};
+      break;
   }
+  // A failed command stops before it moves the focus, so the focus is still
+  // where the user left it.
+  const QPointer<QWidget> focus = QApplication::focusWidget();
   QMessageBox box(QMessageBox::Warning, message.title, message.text, QMessageBox::Ok,
                   window);
   box.setObjectName(QString::fromLatin1(message.name));

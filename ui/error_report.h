@@ -1,13 +1,14 @@
-// What the user sees when a command fails: an overflow (an amount or the
-// total too large), running out of memory, or any other standard exception.
-// The error is reported in a modal box over the window in the user's
-// language, in the program's own words (an exception's English text never
-// shows); the window then carries on exactly
-// as it was, focus included, so nothing the user typed is lost.
+// What the user sees when a command fails (core/calculator.h): an overflow
+// (an amount or the total too large), running out of memory, or any other
+// error. The failure is reported in a modal box over the window in the
+// user's language, in the program's own words (an exception's English text
+// never reaches here); the window then carries on exactly as it was, focus
+// included, so nothing the user typed is lost.
 #pragma once
 
 #include <QCoreApplication>
-#include <functional>
+
+#include "core/calculator.h"
 
 class QWidget;
 
@@ -17,9 +18,9 @@ class ErrorReport {
   Q_DECLARE_TR_FUNCTIONS(tovrin::ui::ErrorReport)
 
  public:
-  // Runs `steps`; an error that leaves them is reported over `window`,
-  // which is then made active again with the focus where it was.
-  static void Run(QWidget* window, const std::function<void()>& steps);
+  // Reports `failure` over `window`, which is then made active again with
+  // the focus where it was; Failure::None shows nothing.
+  static void Show(QWidget* window, Failure failure);
 };
 
 }  // namespace tovrin::ui

@@ -34,12 +34,7 @@ QRect FromTwips(QRect twips) {
 
 }  // namespace
 
-const Form1::Commands Form1::kCalculatorCommands = {Calculate, Reset, Exit};
-
-Form1::Form1(QWidget* parent) : Form1(kCalculatorCommands, parent) {}
-
-Form1::Form1(const Commands& commands, QWidget* parent)
-    : QWidget(parent), CostForm(DecimalSeparatorOf(QLocale())) {
+Form1::Form1(QWidget* parent) : QWidget(parent), CostForm(DecimalSeparatorOf(QLocale())) {
   setObjectName(QStringLiteral("Form1"));
   // The name in the user's language; the literal is here for the
   // translation tools, and must stay the project's name.
@@ -92,22 +87,12 @@ Form1::Form1(const Commands& commands, QWidget* parent)
   new ButtonCaptionsFit(this, {calculate, reset, exit});
   ShowFocusCueWhileActive(this);
   new CopyToTotal(this, total_, boxes);
-  take_back_ = new ResetTakeBack(this, *this, boxes);
+  new ResetTakeBack(this, calculator_, boxes);
 
-  connect(calculate, &QPushButton::clicked, this, [this, c = commands.calculate] {
-    Run([&] {
-      take_back_->Calculated();
-      c(*this);
-    });
-  });
-  connect(reset, &QPushButton::clicked, this, [this, c = commands.reset] {
-    Run([&] {
-      take_back_->BeforeReset();
-      c(*this);
-    });
-  });
-  connect(exit, &QPushButton::clicked, this,
-          [this, c = commands.exit] { Run([&] { c(*this); }); });
+  connect(calculate, &QPushButton::clicked, this,
+          [this] { Report(calculator_.Calculate()); });
+  connect(reset, &QPushButton::clicked, this, [this] { Report(calculator_.Reset()); });
+  connect(exit, &QPushButton::clicked, this, [this] { Report(calculator_.Exit()); });
 
   // The focus starts on Calculate, and shows there.
   calculate->setFocus();
@@ -122,7 +107,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void Form1::Run(const std::function<void()>& steps) { ErrorReport::Run(this, steps); }
+void Form1::Report(Failure failure) { ErrorReport::Show(this, failure); }
 
 // Each control knows its own look; the window names it, places it and,
 // where it has one, gives it its caption.

@@ -6,17 +6,17 @@
 // layout lives in rooms of its own, which this only sets up: the buttons'
 // captions fitted to their size (command_button.h), the focus cue
 // (focus_cue.h), Ctrl+C for the total (copy_to_total.h), Ctrl+Z after Reset
-// (reset_take_back.h), and what an error that leaves a command shows
-// (error_report.h).
+// (reset_take_back.h), and what a failed command shows (error_report.h). The
+// order in which a button's command runs, and what stopped it, are the
+// core's (core/calculator.h).
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <optional>
 
-#include "core/commands.h"
+#include "core/calculator.h"
 #include "core/cost_form.h"
 
 class QLabel;
@@ -26,25 +26,13 @@ namespace tovrin::ui {
 
 class DecorativePicture;
 class EntryBox;
-class ResetTakeBack;
 class TotalLabel;
 
 class Form1 : public QWidget, public CostForm {
   Q_OBJECT
 
  public:
-  // What each button runs. The calculator's own commands unless told
-  // otherwise; a test hands in commands that fail as no amount can.
-  using Command = void (*)(CostForm&);
-  struct Commands {
-    Command calculate;
-    Command reset;
-    Command exit;
-  };
-  static const Commands kCalculatorCommands;
-
   explicit Form1(QWidget* parent = nullptr);
-  explicit Form1(const Commands& commands, QWidget* parent = nullptr);
 
   // CostForm
   std::string GetText(CostItem item) const override;
@@ -60,9 +48,8 @@ class Form1 : public QWidget, public CostForm {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // Runs the steps of a button against this form; an error that leaves
-  // them is reported (error_report.h).
-  void Run(const std::function<void()>& steps);
+  // Reports what stopped a command (error_report.h).
+  void Report(Failure failure);
 
   // One helper per kind of control; each places its control at the place
   // given in twips and names it.
@@ -80,7 +67,8 @@ class Form1 : public QWidget, public CostForm {
   // label shows it in the user's digits.
   std::string total_caption_;
   QPushButton* reset_ = nullptr;
-  ResetTakeBack* take_back_ = nullptr;
+  // The commands on this form, and the evening Ctrl+Z may bring back.
+  Calculator calculator_{*this};
 };
 
 }  // namespace tovrin::ui

@@ -5,6 +5,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "ui/error_report.h"
+
 namespace tovrin::ui {
 namespace {
 
@@ -14,9 +16,9 @@ bool IsUndo(const QKeyEvent* key) {
 
 }  // namespace
 
-ResetTakeBack::ResetTakeBack(QWidget* window, CostForm& form,
+ResetTakeBack::ResetTakeBack(QWidget* window, Calculator& calculator,
                              std::span<QLineEdit* const> boxes)
-    : QObject(window), form_(form) {
+    : QObject(window), window_(window), calculator_(calculator) {
   // On a button or the picture, Ctrl+Z reaches these shortcuts.
   for (const QKeySequence& keys :
        {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::Key_Undo)}) {
@@ -25,7 +27,7 @@ ResetTakeBack::ResetTakeBack(QWidget* window, CostForm& form,
   }
   for (QLineEdit* box : boxes) {
     box->installEventFilter(this);
-    connect(box, &QLineEdit::textEdited, this, [this] { undo_.Typed(); });
+    connect(box, &QLineEdit::textEdited, this, [this] { calculator_.Typed(); });
   }
 }
 
@@ -35,12 +37,14 @@ bool ResetTakeBack::eventFilter(QObject* /*watched*/, QEvent* event) {
   // key press then handled.
   const bool key =
       event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
-  if (key && undo_.CanTakeBack() && IsUndo(static_cast<QKeyEvent*>(event))) {
+  if (key && calculator_.CanTakeBack() && IsUndo(static_cast<QKeyEvent*>(event))) {
     if (event->type() == QEvent::KeyPress) TakeBack();
     event->accept();
     return true;
   }
   return false;
 }
+
+void ResetTakeBack::TakeBack() { ErrorReport::Show(window_, calculator_.TakeBack()); }
 
 }  // namespace tovrin::ui

@@ -1,15 +1,14 @@
 // Ctrl+Z (or the keyboard's Undo key) right after Reset brings back the
 // evening it cleared: amounts, marks and total, with the focus on Reset.
 // Once anything is typed or calculated, Ctrl+Z is a box's own undo again.
-// When it is offered is the core's rule (core/reset_undo.h); this gives the
-// rule its keys.
+// When it is offered is the core's rule, kept by the window's Calculator
+// (core/calculator.h); this gives the rule its keys and tells it of typing.
 #pragma once
 
 #include <QObject>
 #include <span>
 
-#include "core/cost_form.h"
-#include "core/reset_undo.h"
+#include "core/calculator.h"
 
 class QLineEdit;
 class QWidget;
@@ -18,22 +17,20 @@ namespace tovrin::ui {
 
 class ResetTakeBack : public QObject {
  public:
-  // Offers Ctrl+Z on `window` and in each of `boxes`, which bring back
-  // through `form`. Typing in a box ends the offer.
-  ResetTakeBack(QWidget* window, CostForm& form, std::span<QLineEdit* const> boxes);
-
-  // Before Reset runs: keeps what it is about to clear.
-  void BeforeReset() { undo_.BeforeReset(form_); }
-  void Calculated() { undo_.Calculated(); }
+  // Offers Ctrl+Z on `window` and in each of `boxes`, which take back
+  // through `calculator`; what stops it is reported over `window`. Typing
+  // in a box ends the offer.
+  ResetTakeBack(QWidget* window, Calculator& calculator,
+                std::span<QLineEdit* const> boxes);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void TakeBack() { undo_.TakeBack(form_); }
+  void TakeBack();
 
-  CostForm& form_;
-  ResetUndo undo_;
+  QWidget* window_;
+  Calculator& calculator_;
 };
 
 }  // namespace tovrin::ui

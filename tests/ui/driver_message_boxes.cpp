@@ -25,5 +25,7 @@ MessageBoxAnswer::MessageBoxAnswer(Wait wait) {
 }
 
 const char kBrokenText[] = "something broke";
-void CalculateOutOfMemory(tovrin::CostForm&) { throw std::bad_alloc(); }
-void CalculateBroken(tovrin::CostForm&) { throw std::runtime_error(kBrokenText); }
+std::string FailingForm1::GetText(tovrin::CostItem /*item*/) const {
+  if (fault_ == OutOfMemory) throw std::bad_alloc();
+  throw std::runtime_error(kBrokenText);
+}

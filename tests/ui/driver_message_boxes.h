@@ -1,12 +1,13 @@
-// The window's message boxes: answered as a person answers them, and the
-// failures that make Calculate show its error box.
+// The window's message boxes: answered as a person answers them, and a
+// window whose commands fail in ways no amount can make them fail.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <string>
 
-#include "core/cost_form.h"
+#include "ui/form1.h"
 
 // Answers the next modal message box with Enter once it is up and has the
 // focus, as a person would, and keeps what it said. Create it before the
@@ -27,8 +28,16 @@ class MessageBoxAnswer : public QObject {
   QTimer poll_;
 };
 
-// Calculate commands that fail the way no amount can make them fail: out of
-// memory, and with some other standard exception whose text is kBrokenText.
-void CalculateOutOfMemory(tovrin::CostForm&);
-void CalculateBroken(tovrin::CostForm&);
+// The window with boxes that fail, when a command reads them, the way no
+// amount can make them fail: out of memory, or with some other standard
+// exception whose text is kBrokenText.
+class FailingForm1 : public tovrin::ui::Form1 {
+ public:
+  enum Fault { OutOfMemory, Broken };
+  explicit FailingForm1(Fault fault) : fault_(fault) {}
+  std::string GetText(tovrin::CostItem item) const override;
+
+ private:
+  Fault fault_;
+};
 extern const char kBrokenText[];

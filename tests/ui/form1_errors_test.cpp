@@ -54,9 +54,8 @@ class Form1ErrorsTest : public WindowTest {
     QFETCH(QString, objectName);
     QFETCH(QString, wording);
     form_.reset();
-    form_ = std::make_unique<Form1>(Form1::Commands{
-        which == 0 ? CalculateOutOfMemory : CalculateBroken,
-        Form1::kCalculatorCommands.reset, Form1::kCalculatorCommands.exit});
+    form_ = std::make_unique<FailingForm1>(which == 0 ? FailingForm1::OutOfMemory
+                                                      : FailingForm1::Broken);
     QVERIFY(ShowAndActivate(form_.get()));
     TypeInto(form_.get(), "txtFlowers", "45");
 

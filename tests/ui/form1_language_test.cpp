@@ -553,12 +553,12 @@ class Form1LanguageTest : public WindowTest {
     QFETCH(int, which);
     QFETCH(QString, englishTitle);
     QFETCH(QString, englishText);
-    const Form1::Command failing[] = {Form1::kCalculatorCommands.calculate,
-                                      CalculateOutOfMemory, CalculateBroken};
     form_.reset();
-    form_ = std::make_unique<Form1>(Form1::Commands{failing[which],
-                                                    Form1::kCalculatorCommands.reset,
-                                                    Form1::kCalculatorCommands.exit});
+    if (which == 0)
+      form_ = std::make_unique<Form1>();
+    else
+      form_ = std::make_unique<FailingForm1>(which == 1 ? FailingForm1::OutOfMemory
+                                                        : FailingForm1::Broken);
     QVERIFY(ShowAndActivate(form_.get()));
     TypeInto(form_.get(), "txtTickets", "1e39");
 
