@@ -1,22 +1,19 @@
 // The core as the page sees it: the page's form object implements CostForm,
-// and Calculate, Reset, Exit and taking back a Reset run the core's own
-// code on it. Errors are caught here, on the C++ side: an exception that
-// crossed into JavaScript would arrive as a bare pointer.
+// and the core's Calculator (core/calculator.h) runs the commands and takes
+// back a Reset on it. What stopped a command crosses as the enum Failure,
+// which the page puts into its own words; no exception crosses into
+// JavaScript, where it would arrive as a bare pointer.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cstddef>
-#include <exception>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "core/commands.h"
+#include "core/calculator.h"
 #include "core/cost_form.h"
-#include "core/overflow_error.h"
-#include "core/reset_undo.h"
 
 namespace tovrin::web {
 namespace {
@@ -76,62 +73,38 @@ class PageForm final : public CostForm {
   val page_;
 };
 
-// Runs a command; says what stopped it, or "" when it ran to its end.
-template <class Steps>
-std::string Guarded(Steps steps) {
-  try {
-    steps();
-    return "";
-  } catch (const OverflowError&) {
-    return "overflow";
-  } catch (const std::bad_alloc&) {
-    return "memory";
-  } catch (const std::exception&) {
-    return "error";
-  }
-}
-
-// The page's three commands and the one evening a Reset may be taken back
-// to, as the window keeps them.
-class Calculator {
+// The core's Calculator on the page's form, which it holds, so that the
+// page hands its form over once.
+class PageCalculator {
  public:
-  explicit Calculator(val page) : form_(std::move(page)) {}
+  explicit PageCalculator(val page) : form_(std::move(page)) {}
 
-  std::string RunCalculate() {
-    return Guarded([this] {
-      undo_.Calculated();
-      Calculate(form_);
-    });
-  }
-  std::string RunReset() {
-    return Guarded([this] {
-      undo_.BeforeReset(form_);
-      Reset(form_);
-    });
-  }
-  std::string RunExit() {
-    return Guarded([this] { Exit(form_); });
-  }
-  void Typed() { undo_.Typed(); }
-  bool CanTakeBack() const { return undo_.CanTakeBack(); }
-  std::string TakeBack() {
-    return Guarded([this] { undo_.TakeBack(form_); });
-  }
+  Failure Calculate() { return calculator_.Calculate(); }
+  Failure Reset() { return calculator_.Reset(); }
+  Failure Exit() { return calculator_.Exit(); }
+  void Typed() { calculator_.Typed(); }
+  bool CanTakeBack() const { return calculator_.CanTakeBack(); }
+  Failure TakeBack() { return calculator_.TakeBack(); }
 
  private:
   PageForm form_;
-  ResetUndo undo_;
+  Calculator calculator_{form_};
 };
 
 EMSCRIPTEN_BINDINGS(tovrin_core) {
-  emscripten::class_<Calculator>("Calculator")
+  emscripten::enum_<Failure>("Failure")
+      .value("None", Failure::None)
+      .value("Overflow", Failure::Overflow)
+      .value("OutOfMemory", Failure::OutOfMemory)
+      .value("Other", Failure::Other);
+  emscripten::class_<PageCalculator>("Calculator")
       .constructor<val>()
-      .function("calculate", &Calculator::RunCalculate)
-      .function("reset", &Calculator::RunReset)
-      .function("exit", &Calculator::RunExit)
-      .function("typed", &Calculator::Typed)
-      .function("canTakeBack", &Calculator::CanTakeBack)
-      .function("takeBack", &Calculator::TakeBack);
+      .function("calculate", &PageCalculator::Calculate)
+      .function("reset", &PageCalculator::Reset)
+      .function("exit", &PageCalculator::Exit)
+      .function("typed", &PageCalculator::Typed)
+      .function("canTakeBack", &PageCalculator::CanTakeBack)
+      .function("takeBack", &PageCalculator::TakeBack);
 }
 
 }  // namespace

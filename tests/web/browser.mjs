@@ -56,10 +56,12 @@ export async function launch(extraArgs = []) {
 }
 
 // Opens the page in a new tab of `browser` and waits until the core is
-// loaded and the page has chosen its language.
-export async function open(browser, url, { width = 800, height = 700, languages } = {}) {
+// loaded and the page has chosen its language. `prepare`, if given, is run
+// on the new tab before the page is loaded.
+export async function open(browser, url, { width = 800, height = 700, languages, prepare } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width, height });
+  await prepare?.(page);
   if (languages) {
     await page.evaluateOnNewDocument((list) => {
       Object.defineProperty(navigator, 'languages', { get: () => list });

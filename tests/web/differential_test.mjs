@@ -85,10 +85,12 @@ test(`${evenings * 5} random texts give the same results in the page's core and 
         endProgram() { this.calls.push('EndProgram'); },
       };
       const calculator = new core.Calculator(form);
-      const error = calculator.calculate();
+      const failure = calculator.calculate();
       calculator.delete();
+      const result = failure === core.Failure.None ? 'ok'
+        : failure === core.Failure.Overflow ? 'overflow' : 'other';
       const marks = form.counted.map((m) => (m ? `${m.used}:${hex(m.countedAs)}` : '-'));
-      return [error || 'ok', hex(form.caption), form.focus ?? '-', form.calls.join(','), ...marks,
+      return [result, hex(form.caption), form.focus ?? '-', form.calls.join(','), ...marks,
         ...form.texts.map(hex)].join('|');
     });
   }, input);

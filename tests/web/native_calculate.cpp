@@ -8,7 +8,7 @@
 // each as the hex digits of its UTF-8 bytes ("-" for the empty text),
 // separated by spaces. OUTPUT gets one line per evening:
 //   result|caption|focus|calls|mark1|...|mark5|text1|...|text5
-// with "ok" or "overflow" as the result, texts in hex, a mark as
+// with "ok", "overflow" or "other" as the result, texts in hex, a mark as
 // "used:countedAs" or "-", and the form's calls joined by commas.
 #include <cstdio>
 #include <fstream>
@@ -16,8 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/commands.h"
-#include "core/overflow_error.h"
+#include "core/calculator.h"
 #include "tests/support/recording_form.h"
 
 namespace {
@@ -62,12 +61,11 @@ int main(int argc, char** argv) {
       fields >> hex;
       text = FromHex(hex);
     }
-    std::string result = "ok";
-    try {
-      tovrin::Calculate(form);
-    } catch (const tovrin::OverflowError&) {
-      result = "overflow";
-    }
+    tovrin::Calculator calculator(form);
+    const tovrin::Failure failure = calculator.Calculate();
+    const char* result = failure == tovrin::Failure::None       ? "ok"
+                         : failure == tovrin::Failure::Overflow ? "overflow"
+                                                                : "other";
     std::string calls;
     for (const std::string& call : form.calls) calls += (calls.empty() ? "" : ",") + call;
     out << result << '|' << ToHex(form.caption) << '|'

@@ -70,9 +70,6 @@ function applyLanguage() {
   }
   for (const box of boxes) box.title = tr(box.dataset.tip);
   total.title = tr(total.dataset.tip);
-  $('error-title').textContent = tr('Overflow');
-  $('error-text').textContent =
-    `${tr('Overflow: an amount or the total is too large to calculate.')} ${tr('Nothing has been changed. Correct the amount and try again.')}`;
 }
 applyLanguage();
 
@@ -152,7 +149,17 @@ const form = {
 };
 
 // --- The commands, each run by the core and guarded there. -----------------
-const ready = TovrinCore().then((core) => new core.Calculator(form));
+// What stopped a command (the core's Failure), in the window's words for it.
+const failureWords = {
+  Overflow: ['Overflow', 'Overflow: an amount or the total is too large to calculate.'],
+  OutOfMemory: ['Out of memory', 'There is not enough memory to finish the calculation.'],
+  Other: ['Error', 'An unexpected error stopped the calculation.'],
+};
+let Failure = null;
+const ready = TovrinCore().then((core) => {
+  Failure = core.Failure;
+  return new core.Calculator(form);
+});
 let calculator = null;
 ready.then((c) => {
   calculator = c;
@@ -162,8 +169,13 @@ ready.then((c) => {
 
 const dialog = $('error');
 let focusAfterError = null;
-function report(error) {
-  if (!error) return;
+function report(failure) {
+  if (failure === Failure.None) return;
+  const kind = Object.keys(failureWords).find((name) => Failure[name] === failure) ?? 'Other';
+  const [title, text] = failureWords[kind].map(tr);
+  $('error-title').textContent = title;
+  $('error-text').textContent =
+    `${text} ${tr('Nothing has been changed. Correct the amount and try again.')}`;
   focusAfterError = document.activeElement;
   dialog.showModal();
   $('error-ok').focus();
