@@ -24,10 +24,10 @@ namespace {
 // same language, so the two never disagree. The language is the one
 // LoadWindowTranslation chooses; English, the source, where it finds none.
 // Qt's words follow the translation found, not the locale: zh_HK's window
-// is zh_TW's, and so is its menu. The numbers follow
-// the numeric locale alone: a German window on an English system still
-// writes 12.5. Chinese, Japanese and Korean also bring the face fontconfig
-// has for the language, so that each is drawn as it is written there.
+// is zh_TW's, and so is its menu. The numbers follow the numeric locale
+// alone: a German window on an English system still writes 12.5. Chinese,
+// Japanese and Korean also bring the face fontconfig has for the language,
+// so that each is drawn as it is written there.
 void InstallTranslations() {
   auto* own = new QTranslator(qApp);
   if (!LoadWindowTranslation(*own)) {
@@ -50,10 +50,6 @@ void InstallTranslations() {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The translation that serves one of the desktop's UI languages as Qt names
 // them ("de", "pt-BR", "zh-Hant-HK"), named as the files are ("de", "pt_BR").
 // Qt's own QTranslator::load(QLocale) goes from zh_Hant_HK to zh_Hant and
@@ -71,9 +67,10 @@ QString TranslationName(const QString& ui_language) {
 }  // namespace
 
 bool LoadWindowTranslation(QTranslator& translator) {
-  // QLocale::system() reads the environment alone (no QApplication needed).
-  // Each name is tried as written, then shorter by a part at a time, as
-  // QTranslator::load(QString, QString) does with a file name.
+  // QLocale::system() needs no QApplication: on Linux it reads the
+  // environment, on Windows the user's settings. Each name is tried as
+  // written, then shorter by a part at a time, as QTranslator::load(QString,
+  // QString) does with a file name.
   for (const QString& ui_language : QLocale::system().uiLanguages()) {
     if (translator.load(QStringLiteral("tovrin_") + TranslationName(ui_language),
                         QStringLiteral(":/i18n")))
