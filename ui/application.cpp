@@ -14,7 +14,6 @@
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/identity.h"
-#include "ui/startup_language.h"
 
 namespace tovrin::ui {
 namespace {
@@ -22,12 +21,13 @@ namespace {
 // The window in the desktop's language: the calculator's own words,
 // compiled in, and Qt's own (the message box's button, the boxes' context
 // menu) from the translations Qt installs (compiled in on Windows), for the
-// same language, so the two never disagree. The language is the first of the
-// desktop's UI languages (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) that the
-// calculator speaks; English, the source, where none is. The numbers follow
-// the numeric locale alone: a German window on an English system still
-// writes 12.5. Chinese, Japanese and Korean also bring the face fontconfig
-// has for the language, so that each is drawn as it is written there.
+// same language, so the two never disagree. The language is the one
+// LoadWindowTranslation chooses; English, the source, where it finds none.
+// Qt's words follow the translation found, not the locale: zh_HK's window
+// is zh_TW's, and so is its menu. The numbers follow the numeric locale
+// alone: a German window on an English system still writes 12.5. Chinese,
+// Japanese and Korean also bring the face fontconfig has for the language,
+// so that each is drawn as it is written there.
 void InstallTranslations() {
   auto* own = new QTranslator(qApp);
   if (!LoadWindowTranslation(*own)) {
@@ -50,11 +50,33 @@ void InstallTranslations() {
   }
 }
 
+// The translation that serves one of the desktop's UI languages as Qt names
+// them ("de", "pt-BR", "zh-Hant-HK"), named as the files are ("de", "pt_BR").
+// Qt's own QTranslator::load(QLocale) goes from zh_Hant_HK to zh_Hant and
+// zh, never to zh_TW, and from zh_SG to zh, never to zh_CN; QLocale knows
+// the script each writes.
+QString TranslationName(const QString& ui_language) {
+  const QLocale locale(ui_language);
+  if (locale.language() == QLocale::Chinese) {
+    return locale.script() == QLocale::TraditionalChineseScript ? QStringLiteral("zh_TW")
+                                                                : QStringLiteral("zh_CN");
+  }
+  return QString(ui_language).replace(u'-', u'_');
+}
+
 }  // namespace
 
 bool LoadWindowTranslation(QTranslator& translator) {
-  return translator.load(QLocale::system(), QStringLiteral("tovrin"), QStringLiteral("_"),
-                         QStringLiteral(":/i18n"));
+  // QLocale::system() needs no QApplication: on Linux it reads the
+  // environment, on Windows the user's settings. Each name is tried as
+  // written, then shorter by a part at a time, as QTranslator::load(QString,
+  // QString) does with a file name.
+  for (const QString& ui_language : QLocale::system().uiLanguages()) {
+    if (translator.load(QStringLiteral("tovrin_") + TranslationName(ui_language),
+                        QStringLiteral(":/i18n")))
+      return true;
+  }
+  return false;
 }
 
 void SetUpApplication() {
@@ -69,6 +91,19 @@ void SetUpApplication() {
 
 namespace {
 
+// What the program says when it cannot open its window, translated with the
+// window's words under this context.
+constexpr char kStartupContext[] = "tovrin::ui::StartupGuard";
+//: The program's name and a colon come before this line, on the terminal.
+constexpr const char* kNoDisplayText = QT_TRANSLATE_NOOP(
+    "tovrin::ui::StartupGuard",
+    "cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+//: The program's name and a colon come before this line, on the terminal.
+//: %1 is the display that was set, as DISPLAY=:0 or WAYLAND_DISPLAY=wayland-0.
+constexpr const char* kNoConnectionText =
+    QT_TRANSLATE_NOOP("tovrin::ui::StartupGuard",
+                      "cannot open its window: could not connect to the display (%1)");
+
 struct HeldMessage {
   QtMsgType type;
   std::string category;
@@ -77,6 +112,7 @@ struct HeldMessage {
 
 // Start-up happens once, on one thread, before any other thread exists.
 const char* program_name = "";
+const QTranslator* startup_words = nullptr;
 bool starting = false;
 std::vector<HeldMessage> held;
 QtMessageHandler previous = nullptr;
@@ -97,31 +133,35 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
   }
   // The one fatal error before the application exists is that no platform
   // plugin could start, which on a desktop means no display to talk to.
-  // Said in the language the window would have spoken; Qt's translator is
-  // not there yet, so the words come from the table compiled in.
-  const std::string_view language = StartupLanguage(LanguageSettings::FromEnvironment());
+  // Said in the language the window would have spoken, by the guard's own
+  // translator: the application's translators are not installed yet.
   const std::string display = Variable("DISPLAY");
   const std::string wayland = Variable("WAYLAND_DISPLAY");
-  std::string line;
-  if (display.empty() && wayland.empty()) {
-    line = StartupText(language, kNoDisplayText);
-  } else {
+  const bool no_display = display.empty() && wayland.empty();
+  const char* english = no_display ? kNoDisplayText : kNoConnectionText;
+  QString line = startup_words != nullptr
+                     ? startup_words->translate(kStartupContext, english)
+                     : QString();
+  if (line.isEmpty()) line = QString::fromUtf8(english);
+  if (!no_display) {
     std::string names;
     if (!display.empty()) names = "DISPLAY=" + display;
     if (!display.empty() && !wayland.empty()) names += ", ";
     if (!wayland.empty()) names += "WAYLAND_DISPLAY=" + wayland;
-    line = StartupText(language, kNoConnectionText);
-    if (const std::size_t at = line.find("%1"); at != std::string::npos)
-      line.replace(at, 2, names);
+    line.replace(QStringLiteral("%1"), QString::fromStdString(names));
   }
-  std::fprintf(stderr, "%s: %s\n", program_name, line.c_str());
+  std::fprintf(stderr, "%s: %s\n", program_name, line.toUtf8().constData());
   std::fflush(stderr);
   std::_Exit(1);
 }
 
 }  // namespace
 
-StartupGuard::StartupGuard(const char* program) {
+StartupGuard::StartupGuard(const char* program)
+    : words_(std::make_unique<QTranslator>()) {
+  // Loaded now, while all is well, rather than inside the fatal error.
+  LoadWindowTranslation(*words_);
+  startup_words = words_.get();
   program_name = program;
   starting = true;
   previous = qInstallMessageHandler(HoldOrFail);
@@ -139,6 +179,7 @@ void StartupGuard::Started() {
 StartupGuard::~StartupGuard() {
   Started();
   qInstallMessageHandler(previous);
+  startup_words = nullptr;
 }
 
 }  // namespace tovrin::ui

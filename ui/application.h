@@ -1,6 +1,8 @@
 // Who the program says it is, and how it starts.
 #pragma once
 
+#include <memory>
+
 class QTranslator;
 
 namespace tovrin::ui {
@@ -13,16 +15,26 @@ namespace tovrin::ui {
 void SetUpApplication();
 
 // Loads the window's own translation for the desktop's languages into
-// `translator`, as SetUpApplication does; false where the window speaks
-// English. (What the program says before that, StartupLanguage chooses
-// the same way without Qt.)
+// `translator`; false where the window speaks English. The one choice of
+// language for the window (SetUpApplication) and for what the program says
+// before it exists (StartupGuard), and it works before the QApplication
+// does. The first of the desktop's UI languages (LANGUAGE's, in order, else
+// that of LC_ALL, LC_MESSAGES or LANG, each followed by the other names Qt
+// knows for it) that the window speaks, where:
+//   1. Chinese goes by its script: Traditional (zh_Hant, and zh_TW, zh_HK
+//      and zh_MO, which write it) to the zh_TW translation, Simplified (zh,
+//      zh_Hans, zh_CN, zh_SG and any other) to zh_CN.
+//   2. Any other language is taken as written, then shorter by a part at a
+//      time: de_AT finds de; pt, which Qt also names pt_BR, finds pt_BR.
+// English, the source, where none is.
 bool LoadWindowTranslation(QTranslator& translator);
 
 // Turns Qt's abort when no display can be reached (a page of advice, then
 // SIGABRT and perhaps a core dump) into one line on standard error and exit
 // status 1. Make one before the QApplication and call Started() once that
 // exists: Qt's messages in between are held back, and passed on as usual
-// when the start went well.
+// when the start went well. The line is in the window's language: the
+// guard loads the window's translation (LoadWindowTranslation) for it.
 class StartupGuard {
  public:
   explicit StartupGuard(const char* program);
@@ -31,6 +43,9 @@ class StartupGuard {
   StartupGuard& operator=(const StartupGuard&) = delete;
 
   void Started();
+
+ private:
+  std::unique_ptr<QTranslator> words_;
 };
 
 }  // namespace tovrin::ui

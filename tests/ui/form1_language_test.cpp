@@ -12,11 +12,13 @@
 #include <QLocale>
 #include <QMenu>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRawFont>
 #include <QSet>
 #include <QTextLayout>
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "driver_message_boxes.h"
@@ -220,6 +222,48 @@ void AddDesktopFontRows() {
   QTest::newRow("KDE, Noto Sans 10") << "Noto Sans" << 10.0;
   QTest::newRow("Xfce, DejaVu Sans 10") << "DejaVu Sans" << 10.0;
   QTest::newRow("Cantarell 11 x 1.25") << "Cantarell" << 13.75;
+}
+
+// Other names a desktop may give the language a run's window speaks
+// (LANGUAGE names it as its file is), each as the variable that says it:
+// the window under each must be the same. Every language is also reached
+// through LANG=CODE.UTF-8. Chinese goes by its script alone, wherever it is
+// written: Qt's own search would go from zh_Hant_HK to zh_Hant and zh,
+// never to zh_TW.
+struct OtherName {
+  const char* language;
+  const char* variable;
+  const char* value;
+};
+constexpr OtherName kOtherNames[] = {
+    {"zh_TW", "LANG", "zh_HK.UTF-8"},       {"zh_TW", "LANG", "zh_MO.UTF-8"},
+    {"zh_TW", "LANGUAGE", "zh_Hant"},       {"zh_TW", "LANGUAGE", "zh_HK:de"},
+    {"zh_TW", "LANGUAGE", "zh_Hant_HK"},    {"zh_CN", "LANGUAGE", "zh"},
+    {"zh_CN", "LANGUAGE", "zh_Hans"},       {"zh_CN", "LANG", "zh_SG.UTF-8"},
+    {"zh_CN", "LANGUAGE", "zh_Hans_HK:de"}, {"pt_BR", "LANGUAGE", "pt"},
+    {"de", "LANG", "de_AT.UTF-8"},
+};
+
+constexpr char kSayTheWordsFlag[] = "--say-the-windows-words";
+
+// What a window shows of its language: its title, a button's caption, and
+// Qt's own first word in a box's context menu.
+QString WordsOf(QWidget* form) {
+  auto* box = Control<QLineEdit>(form, QStringLiteral("txtClothing"));
+  const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+  return QStringList{form->windowTitle(),
+                     Control<QPushButton>(form, "cmdCalculate")->text(),
+                     menu->actions().constFirst()->text().section(u'\t', 0, 0)}
+      .join(u'|');
+}
+
+// In a child: the window as the program starts it here, and what it says.
+int SayTheWindowsWords(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  tovrin::ui::SetUpApplication();
+  Form1 form;
+  std::printf("%s\n", WordsOf(&form).toUtf8().constData());
+  return 0;
 }
 
 }  // namespace
@@ -576,6 +620,38 @@ class Form1LanguageTest : public WindowTest {
     }
   }
 
+  // The same window, Qt's words and all, under each other name of its
+  // language. Qt reads the environment once, so each row starts the window
+  // anew in a child process, which says what it shows.
+  void otherNamesOfTheLanguageGiveThisWindow_data() {
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    const QString language = qEnvironmentVariable("LANGUAGE");
+    const QString locale = language + QStringLiteral(".UTF-8");
+    QTest::addRow("LANG=%s", qPrintable(locale)) << QStringLiteral("LANG") << locale;
+    for (const OtherName& other : kOtherNames) {
+      if (language != QLatin1String(other.language)) continue;
+      QTest::addRow("%s=%s", other.variable, other.value)
+          << QString::fromLatin1(other.variable) << QString::fromLatin1(other.value);
+    }
+  }
+  void otherNamesOfTheLanguageGiveThisWindow() {
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+      settings.remove(QLatin1String(name));
+    settings.insert(variable, value);
+    QProcess child;
+    child.setProcessEnvironment(settings);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QLatin1String(kSayTheWordsFlag)});
+    QVERIFY2(child.waitForFinished(60000), "the child did not finish");
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
+             WordsOf(form_.get()));
+  }
+
   // Qt's own words, such as the boxes' context menu, in the same language.
   void qtsOwnMenuSpeaksTheLanguage() {
     auto* box = Control<QLineEdit>(form_.get(), "txtClothing");
@@ -589,5 +665,15 @@ class Form1LanguageTest : public WindowTest {
   }
 };
 
-TOVRIN_WINDOW_TEST_MAIN(Form1LanguageTest)
+int main(int argc, char* argv[]) {
+  if (argc > 1 && QByteArray(argv[1]) == kSayTheWordsFlag)
+    return SayTheWindowsWords(argc, argv);
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  tovrin::ui::SetUpApplication();
+  Form1LanguageTest test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "form1_language_test.moc"

@@ -67,6 +67,18 @@ class QtWordsLanguageTest : public QObject {
     QTest::newRow("the C locale") << QStringList{"LC_ALL=C"} << english;
     QTest::newRow("English chosen over a German locale")
         << QStringList{"LANGUAGE=en", "LANG=de_DE.UTF-8"} << english;
+    // Chinese by its script: Hong Kong and Macao write Traditional, as
+    // Taiwan does; Singapore Simplified, as China does.
+    const QString traditional = QString::fromUtf8("計算(&C)|復原(&U)|全部選擇|取消|關閉");
+    const QString simplified = QString::fromUtf8("计算(&C)|撤消(&U)|全选|取消|关闭");
+    QTest::newRow("Chinese of Taiwan over a French locale")
+        << QStringList{"LANGUAGE=zh_TW", "LANG=fr_FR.UTF-8"} << traditional;
+    QTest::newRow("Chinese of Hong Kong over a French locale")
+        << QStringList{"LANGUAGE=zh_HK", "LANG=fr_FR.UTF-8"} << traditional;
+    QTest::newRow("Chinese of Macao over a French locale")
+        << QStringList{"LANGUAGE=zh_MO", "LANG=fr_FR.UTF-8"} << traditional;
+    QTest::newRow("Chinese of Singapore over a French locale")
+        << QStringList{"LANGUAGE=zh_SG", "LANG=fr_FR.UTF-8"} << simplified;
     QTest::newRow("a French locale alone")
         << QStringList{"LANG=fr_FR.UTF-8"}
         << QString::fromUtf8("&Calculer|&Annuler|Tout sélectionner|Annuler|Fermer");
