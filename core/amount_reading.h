@@ -1,7 +1,8 @@
 // Reading an amount out of the text of an entry box.
 //
-// ReadAmount(text) accepts any text and never fails on its content: it reads
-// the longest leading part that forms a number and ignores the rest.
+// ReadAmount(text, decimal_separator) accepts any text and never fails on its
+// content: it reads the longest leading part that forms a number and ignores
+// the rest. The separator is "." when none is given.
 //
 //   1. Blanks are dropped wherever they stand: space, tab, line feed, carriage
 //      return, no-break space (U+00A0) and narrow no-break space (U+202F),
@@ -66,7 +67,9 @@
 //   - text with no number at its start uses only its leading blanks: "$5"
 //     uses 0, " -" uses 1; so does "&H" or "&O" with no digit after it,
 //     since the prefix alone made nothing.
-// It throws OverflowError exactly where ReadAmount does.
+// It throws OverflowError exactly where ReadAmount does. Neither throws
+// anything else for any text; std::logic_error would be a fault of the
+// reading itself (the converter not taking the number it was handed whole).
 //
 // NarrowToSingle(value) rounds a double to the nearest float, ties to even.
 // Too small gives 0 or a subnormal; a magnitude that rounds beyond the
