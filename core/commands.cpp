@@ -17,15 +17,17 @@ void Calculate(CostForm& form) {
   std::array<float, kCostItemCount> amounts{};
   // For each box not read whole, the bytes of it that counted.
   std::array<std::optional<std::size_t>, kCostItemCount> partly{};
+  // The boxes are read with the separator the total is written with, so
+  // the user's own decimal mark counts and a total pasted back reads whole.
+  const std::string& separator = form.DecimalSeparator();
   for (const CostItem item : kCostItems) {
     const std::size_t i = IndexOf(item);
     const std::string text = form.GetText(item);
-    const AmountReading reading = ReadAmountWithLength(text);
+    const AmountReading reading = ReadAmountWithLength(text, separator);
     amounts[i] = NarrowToSingle(reading.amount);
     if (reading.used != text.size()) partly[i] = reading.used;
   }
   const float total = TotalOf(amounts);
-  const std::string& separator = form.DecimalSeparator();
   for (const CostItem item : kCostItems) {
     const std::size_t i = IndexOf(item);
     std::optional<PartlyCounted> counted;

@@ -3,7 +3,8 @@
 //
 // Calculate:
 //   1. Reads the five boxes in CostItem order, each with ReadAmountWithLength
-//      and NarrowToSingle.
+//      (the form's decimal separator a decimal mark beside the period) and
+//      NarrowToSingle.
 //   2. Adds them with TotalOf.
 //   3. Tells the form, for each box, whether its text was read whole or only
 //      in part (ShowCounted: how much counted, and the amount it gave,

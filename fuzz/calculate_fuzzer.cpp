@@ -34,7 +34,7 @@ Expected Reference(const std::array<std::string, kCostItemCount>& texts,
   Expected expected;
   double sum = 0.0;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const auto read = tovrin::reference::ReadWithLength(texts[i]);
+    const auto read = tovrin::reference::ReadWithLength(texts[i], separator);
     if (!read) return {true, {}, {}};
     const std::optional<float> amount = tovrin::reference::Narrow(read->amount);
     if (!amount) return {true, {}, {}};

@@ -34,20 +34,29 @@ std::string_view input;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   input = std::string_view(reinterpret_cast<const char*>(data), size);
+  // With the period alone, then with a comma and U+066B beside it: the
+  // amount, how much of the text counted, and whether it overflows.
+  for (const std::string_view separator : {".", ",", "\xD9\xAB"}) {
+    std::optional<tovrin::AmountReading> reading;
+    try {
+      reading = tovrin::ReadAmountWithLength(input, separator);
+    } catch (const tovrin::OverflowError&) {
+    }
+    const auto expected = tovrin::reference::ReadWithLength(input, separator);
+    if (reading.has_value() != expected.has_value()) Report("overflow");
+    if (!reading) continue;
+    if (std::bit_cast<std::uint64_t>(reading->amount) !=
+        std::bit_cast<std::uint64_t>(expected->amount)) {
+      Report("ReadAmountWithLength's amount");
+    }
+    if (reading->used != expected->used) Report("the length that counted");
+  }
   const auto got = Guarded<double>([] { return tovrin::ReadAmount(input); });
   const auto expected = tovrin::reference::ReadAmount(input);
   if (got.has_value() != expected.has_value()) Report("overflow");
   if (!got) return 0;
   if (std::bit_cast<std::uint64_t>(*got) != std::bit_cast<std::uint64_t>(*expected)) {
     Report("ReadAmount");
-  }
-  // How much of the text counted, and the same amount through that reading.
-  const tovrin::AmountReading reading = tovrin::ReadAmountWithLength(input);
-  if (std::bit_cast<std::uint64_t>(reading.amount) != std::bit_cast<std::uint64_t>(*got)) {
-    Report("ReadAmountWithLength's amount");
-  }
-  if (reading.used != tovrin::reference::ReadWithLength(input)->used) {
-    Report("the length that counted");
   }
 
   static double value;

@@ -67,7 +67,9 @@ TEST(Calculate, ShowsWhatEachBoxCounted) {
            {"&H1F", std::nullopt},
            {" 45 ", std::nullopt},
            {"2.5e2", std::nullopt},
-           {"20,50", PartlyCounted{2, "20"}},
+           {"20,50", std::nullopt},  // the form's separator is a decimal mark
+           {"1.000,50", PartlyCounted{5, "1"}},
+           {"20;50", PartlyCounted{2, "20"}},
            {"12.5 dollars", PartlyCounted{5, "12,5"}},
            {"$5", PartlyCounted{0, "0"}},
            {"&H", PartlyCounted{0, "0"}},
@@ -85,7 +87,7 @@ TEST(Calculate, ShowsWhatEachBoxCounted) {
 // the total or another box's amount.
 TEST(Calculate, EachMarkSaysItsOwnAmount) {
   using Mark = std::optional<PartlyCounted>;
-  RecordingForm form = FormWith({"20,50", "12.5 dollars", "7", "$5", "1e3x"}, ",");
+  RecordingForm form = FormWith({"20;50", "12.5 dollars", "7", "$5", "1e3x"}, ",");
   Calculate(form);
   EXPECT_EQ(form.counted, (std::array<Mark, kCostItemCount>{
                               PartlyCounted{2, "20"}, PartlyCounted{5, "12,5"}, std::nullopt,
@@ -119,6 +121,29 @@ TEST(Calculate, WritesTheTotalWithTheFormsSeparator) {
     RecordingForm form = FormWith({"10.25", "2.25", "", "", ""}, c.separator);
     Calculate(form);
     EXPECT_EQ(form.caption, c.caption) << c.separator;
+  }
+}
+
+// The boxes are read with the form's separator beside the period: a box
+// written the user's way is read whole and not marked.
+TEST(Calculate, ReadsTheBoxesWithTheFormsSeparator) {
+  struct Case {
+    const char* separator;
+    const char* text;
+    const char* caption;
+    std::optional<PartlyCounted> mark;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {",", "150,50", "175,5", std::nullopt},
+           {".", "1,200", "26", PartlyCounted{1, "1"}},
+           {",", "1.000,50", "26", PartlyCounted{5, "1"}},
+           {"\xD9\xAB", "\xD9\xA1\xD9\xA5\xD9\xA0\xD9\xAB\xD9\xA5", "175\xD9\xAB" "5",
+            std::nullopt},
+       }) {
+    RecordingForm form = FormWith({c.text, "25", "", "", ""}, c.separator);
+    Calculate(form);
+    EXPECT_EQ(form.caption, c.caption) << c.text;
+    EXPECT_EQ(form.counted[0], c.mark) << c.text;
   }
 }
 

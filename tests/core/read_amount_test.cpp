@@ -104,7 +104,7 @@ TEST(ReadAmount, ScriptsDoNotMix) {
       {"\xD9\xA3\xDB\xB0", 3},  // Arabic-Indic, then Eastern Arabic-Indic
       {"3e\xD9\xA2", 3},
       {"\xD9\xA3" "e2", 3},
-      {"\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x8E\xEF\xBC\x95", 12},  // a full-width period ends it
+      {"1\xEF\xBC\x8E" "5", 1},  // a full-width period ends a number of ASCII digits
       {"&H\xD9\xA1", 0},  // &H and &O take ASCII digits only
   });
 }
@@ -177,6 +177,75 @@ TEST(ReadAmount, Exponents) {
   });
 }
 
+// The decimal marks: the period, the form's separator beside it, the
+// full-width period among full-width digits; one a number. Each row is read
+// with its separator, and says how much of the text counted (a box is
+// marked "Counted as" when that is not all of it).
+TEST(ReadAmountWithLength, DecimalMarks) {
+  struct Case {
+    const char* separator;
+    const char* text;
+    double expected;
+    std::size_t used;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           // Where the separator is the period, nothing else is a mark.
+           {".", "12.50", 12.5, 5},
+           {".", "1,200", 1, 1},
+           {".", "12,50", 12, 2},
+           {".", "\xD9\xA2\xD9\xA5\xD9\xAB\xD9\xA5", 25, 4},  // Arabic-Indic 25, U+066B, 5
+           // Where it is a comma, the comma and the period are marks.
+           {",", "150,50", 150.5, 6},
+           {",", "12.5", 12.5, 4},
+           {",", ",5", 0.5, 2},
+           {",", "-1,5e2", -150, 6},
+           {",", "12,50 \xE2\x82\xAC", 12.5, 6},  // "12,50 €"
+           {",", "1\xE2\x80\xAF" "234,5", 1234.5, 9},  // U+202F groups, French style
+           {",", "\xD9\xA2\xD9\xA5,\xD9\xA5", 25.5, 7},
+           // One mark a number: the second ends it.
+           {",", "1.000,50", 1, 5},
+           {",", "1,2,3", 1.2, 3},
+           {",", "1,2.3", 1.2, 3},
+           {".", "1.2.3", 1.2, 3},
+           // Other separators' marks end the number.
+           {",", "1\xD9\xAB" "5", 1, 1},
+           {",", "\xEF\xBC\x92\xEF\xBC\x95\xEF\xBC\x8C\xEF\xBC\x95", 25, 6},  // U+FF0C comma
+           // U+066B ARABIC DECIMAL SEPARATOR, two bytes, in Arabic-Indic,
+           // Eastern Arabic-Indic and ASCII digits.
+           {"\xD9\xAB", "\xD9\xA2\xD9\xA5\xD9\xAB\xD9\xA5", 25.5, 8},
+           {"\xD9\xAB", "\xDB\xB1\xDB\xB7\xDB\xB5\xD9\xAB\xDB\xB5", 175.5, 10},
+           {"\xD9\xAB", "25\xD9\xAB" "5", 25.5, 5},
+           {"\xD9\xAB", "\xD9\xA2\xD9\xA5.\xD9\xA5", 25.5, 7},
+           {"\xD9\xAB", "\xD9\xAB\xD9\xA5", 0.5, 4},
+           {"\xD9\xAB", "\xD9\xA2\xD9\xA5,\xD9\xA5", 25, 4},
+           {"\xD9\xAB", "\xD9\xA2\xD9\xAB\xD9\xA5\xD9\xAB\xD9\xA5", 2.5, 6},
+           {"\xD9\xAB", "\xD9\xAB", 0, 0},
+           // A separator's own blanks do not count; no separator, no mark
+           // but the period.
+           {"\xE2\x80\xAF,", "1,5", 1.5, 3},
+           {"", "1,5", 1, 1},
+           // Nor is a separator that means something else already, or is
+           // no well-formed text.
+           {"e", "1e5", 1e5, 3},
+           {"-", "1-5", 1, 1},
+           {"5", "1.55", 1.55, 4},
+           {"\xD9", "1\xD9\xA0", 1, 1},
+           // The full-width period among full-width digits only.
+           {".", "\xEF\xBC\x92\xEF\xBC\x95\xEF\xBC\x8E\xEF\xBC\x95", 25.5, 12},
+           {".", "\xEF\xBC\x8E\xEF\xBC\x95", 0.5, 6},
+           {",", "\xEF\xBC\x92\xEF\xBC\x95\xEF\xBC\x8E\xEF\xBC\x95", 25.5, 12},
+           {".", "25\xEF\xBC\x8E" "5", 25, 2},
+           {".", "\xEF\xBC\x8E" "5", 0, 0},
+           {".", "\xD9\xA2\xD9\xA5\xEF\xBC\x8E\xD9\xA5", 25, 4},
+           {".", "\xEF\xBC\x92.\xEF\xBC\x8E", 2, 4},
+       }) {
+    const AmountReading got = ReadAmountWithLength(c.text, c.separator);
+    EXPECT_EQ(got.amount, c.expected) << '"' << c.text << "\" with \"" << c.separator << '"';
+    EXPECT_EQ(got.used, c.used) << '"' << c.text << "\" with \"" << c.separator << '"';
+    EXPECT_EQ(ReadAmount(c.text, c.separator), got.amount) << '"' << c.text << '"';
+  }
+}
+
 TEST(ReadAmount, BlanksAreDroppedWhereverTheyStand) {
   ExpectReads({
       {"1 200", 1200},
@@ -197,6 +266,15 @@ TEST(ReadAmount, BlanksAreDroppedWhereverTheyStand) {
       {"1\xE2\x81\xA0" ".5", 1.5},        // U+2060 WORD JOINER
       {"\xEF\xBB\xBF" "30 dollars", 30},  // U+FEFF BYTE ORDER MARK
       {"&\xE2\x80\x8E" "H1F", 31},
+      // Bidirectional embeddings, overrides and isolates, U+202A to U+202E
+      // and U+2066 to U+2069, as a right-to-left text pasted carries them.
+      {"\xE2\x80\xAE" "45", 45},
+      {"\xE2\x80\xAA" "4\xE2\x80\xAC" "5", 45},
+      {"\xE2\x80\xAB\xE2\x80\xAD" "1.5", 1.5},
+      {"\xE2\x81\xA6" "12\xE2\x81\xA9", 12},
+      {"\xE2\x81\xA7" "-\xE2\x81\xA8" "3", -3},
+      {"\xE2\x80\xA9" "5", 0},  // U+2029 PARAGRAPH SEPARATOR, just below, is no blank
+      {"\xE2\x81\xAA" "5", 0},  // U+206A, just above, neither
   });
 }
 
@@ -375,22 +453,29 @@ TEST(ReadAmountWithLength, AgreesWithTheReference) {
       ".", ",", "$", "x", " ", "\t", "\xC2\xA0", "\xE2\x80\x8B", "\xD7\xA9", "\xE2\x80",
       // Digits of other scripts (Arabic-Indic 0 and 9, full-width 3, a
       // four-byte 0), and two ways of getting one wrong: too long, cut off.
-      "\xD9\xA0", "\xD9\xA9", "\xEF\xBC\x93", "\xF0\x9D\x9F\x8E", "\xE0\x99\xA3", "\xD9"};
+      "\xD9\xA0", "\xD9\xA9", "\xEF\xBC\x93", "\xF0\x9D\x9F\x8E", "\xE0\x99\xA3", "\xD9",
+      // Marks: U+066B, the full-width period; a bidirectional override.
+      "\xD9\xAB", "\xEF\xBC\x8E", "\xE2\x80\xAE"};
+  // Each text is read with one of the separators in turn.
+  static constexpr std::string_view kSeparators[] = {
+      ".", ",", "\xD9\xAB", "\xE2\x80\xAF,", "x5", "\xD9", "5", "e", ""};
   std::mt19937 random(2026);
   std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
   std::uniform_int_distribution<int> length(0, 12);
   for (int n = 0; n < 200'000; ++n) {
     std::string text;
     for (int k = length(random); k > 0; --k) text += kPieces[piece(random)];
-    const std::optional<reference::Reading> expected = reference::ReadWithLength(text);
+    const std::string_view separator = kSeparators[static_cast<std::size_t>(n) % std::size(kSeparators)];
+    const auto where = [&] { return '"' + text + "\" with \"" + std::string(separator) + '"'; };
+    const std::optional<reference::Reading> expected = reference::ReadWithLength(text, separator);
     if (!expected) {
-      ASSERT_THROW(ReadAmountWithLength(text), OverflowError) << '"' << text << '"';
+      ASSERT_THROW(ReadAmountWithLength(text, separator), OverflowError) << where();
       continue;
     }
-    const AmountReading got = ReadAmountWithLength(text);
-    ASSERT_EQ(got.used, expected->used) << '"' << text << '"';
-    ASSERT_EQ(got.amount, expected->amount) << '"' << text << '"';
-    ASSERT_EQ(ReadAmount(text.substr(0, got.used)), got.amount) << '"' << text << '"';
+    const AmountReading got = ReadAmountWithLength(text, separator);
+    ASSERT_EQ(got.used, expected->used) << where();
+    ASSERT_EQ(got.amount, expected->amount) << where();
+    ASSERT_EQ(ReadAmount(text.substr(0, got.used), separator), got.amount) << where();
   }
 }
 

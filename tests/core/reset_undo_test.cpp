@@ -64,7 +64,8 @@ TEST(ResetUndo, TakeBackRestoresEveryTextByteForByte) {
             "\xD9\xAB",  // U+066B ARABIC DECIMAL SEPARATOR
             {"\xD9\xA1\xD9\xA9.\xD9\xA5",   // 19.5 in Arabic-Indic digits
              "\xD9\xA3\xD9\xA0\xD9\xAA",    // 30 and U+066A ARABIC PERCENT SIGN
-             "", "9 dollars", "\xD9\xA1\xD9\xA2\xD9\xAB\xD9\xA5"},  // 12, then U+066B
+             "", "9 dollars",
+             "\xD9\xA1\xD9\xA2\xD9\xAB\xD9\xA0\xD9\xAB"},  // 12, then U+066B, 0 and a second one
             "70\xD9\xAB" "5"},
            {"comma", ",", {"19.99", "5.01", "", "$5", "0.5x"}, "25,5"},
        }) {

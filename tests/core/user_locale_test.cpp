@@ -1,8 +1,8 @@
 // Runs in a named locale, as a desktop in that locale would start the
 // program (CTest sets LC_ALL). The window's toolkit switches the C library to
 // the user's locale at start, so this does too: amounts must still be read
-// with a period, and the total written with exactly the separator the form
-// hands over, whatever the C library's locale says.
+// with the period and the separator the form hands over, and the total
+// written with exactly that separator, whatever the C library's locale says.
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -28,13 +28,15 @@ class UserLocale : public testing::Test {
   void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };
 
-TEST_F(UserLocale, ReadsOnlyThePeriodAsDecimalMark) {
+TEST_F(UserLocale, ReadsWithTheHandedOverSeparatorOnly) {
   EXPECT_EQ(ReadAmount("12.5"), 12.5);
   EXPECT_EQ(ReadAmount("12,50"), 12.0);
   EXPECT_EQ(ReadAmount("12\xD9\xAB"
                        "50"),
             12.0);  // U+066B ARABIC DECIMAL SEPARATOR
   EXPECT_EQ(ReadAmount("2.5e2"), 250.0);
+  EXPECT_EQ(ReadAmount("12,50", ","), 12.5);
+  EXPECT_EQ(ReadAmount("12,50", "\xD9\xAB"), 12.0);
 }
 
 TEST_F(UserLocale, WritesTheTotalWithTheHandedOverSeparatorOnly) {

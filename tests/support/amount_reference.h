@@ -1,7 +1,7 @@
 // A slow, plain reading of an amount, to check ReadAmount against: the text
-// is cut into characters first (a decimal digit of any script found by
-// trying every one Unicode lists, each other byte alone), the blanks are set
-// aside, the number is found by a straightforward scan, and the C library's
+// is cut into characters first (a blank, the separator, the full-width
+// period, a decimal digit of any script found by trying every one Unicode
+// lists, each other byte alone), the blanks are set aside, the number is found by a straightforward scan, and the C library's
 // strtod in the "C" locale (correctly rounded in glibc) converts it. How
 // much of the text counted is found by walking the original text until as
 // many characters that are not blanks have gone by as the number took, then
@@ -31,6 +31,9 @@ inline std::size_t BlankAt(std::string_view text, std::size_t i) {
       "\xE2\x80\x8F",  // U+200F
       "\xE2\x81\xA0",  // U+2060
       "\xEF\xBB\xBF",  // U+FEFF
+      // U+202A to U+202E, U+2066 to U+2069: bidirectional controls
+      "\xE2\x80\xAA", "\xE2\x80\xAB", "\xE2\x80\xAC", "\xE2\x80\xAD", "\xE2\x80\xAE",
+      "\xE2\x81\xA6", "\xE2\x81\xA7", "\xE2\x81\xA8", "\xE2\x81\xA9",
   };
   for (const std::string_view blank : kBlanks) {
     if (text.substr(i, blank.size()) == blank) return blank.size();
@@ -83,20 +86,81 @@ inline const std::vector<ListedDigit>& AllDigits() {
 }
 
 // One character of the text as the reading sees it: a digit as its ASCII
-// value with the code point of its script's zero, any other byte as itself.
+// value with the code point of its script's zero, the separator and the
+// full-width period as what they are, any other byte as itself.
 struct Unit {
   char ascii;
   char32_t zero;  // 0 when not a digit
   std::size_t bytes;
   bool blank;
+  bool separator = false;
+  bool full_width_period = false;
 };
 
-inline std::vector<Unit> Units(std::string_view text) {
+constexpr char32_t kFullWidthZero = 0xFF10;
+
+// Whether `text` is well-formed UTF-8, by the table of well-formed byte
+// sequences in the Unicode Standard (chapter 3, table 3-7).
+inline bool WellFormed(std::string_view text) {
+  const auto in = [](unsigned b, unsigned lo, unsigned hi) { return b >= lo && b <= hi; };
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = [&](std::size_t k) {
+      return i + k < text.size() ? unsigned{static_cast<unsigned char>(text[i + k])} : 0u;
+    };
+    std::size_t n = 0;
+    if (b(0) <= 0x7F) n = 1;
+    else if (in(b(0), 0xC2, 0xDF) && in(b(1), 0x80, 0xBF)) n = 2;
+    else if (b(0) == 0xE0 && in(b(1), 0xA0, 0xBF) && in(b(2), 0x80, 0xBF)) n = 3;
+    else if ((in(b(0), 0xE1, 0xEC) || in(b(0), 0xEE, 0xEF)) && in(b(1), 0x80, 0xBF) &&
+             in(b(2), 0x80, 0xBF)) n = 3;
+    else if (b(0) == 0xED && in(b(1), 0x80, 0x9F) && in(b(2), 0x80, 0xBF)) n = 3;
+    else if (b(0) == 0xF0 && in(b(1), 0x90, 0xBF) && in(b(2), 0x80, 0xBF) && in(b(3), 0x80, 0xBF)) n = 4;
+    else if (in(b(0), 0xF1, 0xF3) && in(b(1), 0x80, 0xBF) && in(b(2), 0x80, 0xBF) &&
+             in(b(3), 0x80, 0xBF)) n = 4;
+    else if (b(0) == 0xF4 && in(b(1), 0x80, 0x8F) && in(b(2), 0x80, 0xBF) && in(b(3), 0x80, 0xBF)) n = 4;
+    if (n == 0 || i + n > text.size()) return false;
+    i += n;
+  }
+  return true;
+}
+
+// The separator as a mark beside the period: without its blanks; none if
+// it is not well-formed or starts with what means something of its own (a
+// digit of any script, a sign, the period, '&', a Latin letter).
+inline std::string MarkOf(std::string_view separator) {
+  std::string mark;
+  for (std::size_t i = 0; i < separator.size();) {
+    const std::size_t blank = BlankAt(separator, i);
+    if (blank == 0) mark += separator[i];
+    i += blank == 0 ? 1 : blank;
+  }
+  if (mark.empty() || !WellFormed(mark)) return {};
+  if (std::string_view("+-.&").find(mark[0]) != std::string_view::npos) return {};
+  if ((mark[0] >= 'a' && mark[0] <= 'z') || (mark[0] >= 'A' && mark[0] <= 'Z')) return {};
+  for (const ListedDigit& digit : AllDigits()) {
+    if (mark.starts_with(digit.bytes)) return {};
+  }
+  return mark;
+}
+
+// `separator` is the form's decimal separator.
+inline std::vector<Unit> Units(std::string_view text, std::string_view separator) {
+  const std::string mark = MarkOf(separator);
   std::vector<Unit> units;
   for (std::size_t i = 0; i < text.size();) {
     if (const std::size_t blank = BlankAt(text, i)) {
       units.push_back({' ', 0, blank, true});
       i += blank;
+      continue;
+    }
+    if (!mark.empty() && text.substr(i).starts_with(mark)) {
+      units.push_back({'.', 0, mark.size(), false, true});
+      i += mark.size();
+      continue;
+    }
+    if (text.substr(i).starts_with("\xEF\xBC\x8E")) {  // U+FF0E
+      units.push_back({'\x80', 0, 3, false, false, true});
+      i += 3;
       continue;
     }
     Unit unit{text[i], 0, 1, false};
@@ -139,8 +203,9 @@ struct Reading {
 
 // The amount and the length of text that counted, or nothing for an
 // overflow.
-inline std::optional<Reading> ReadWithLength(std::string_view text) {
-  const std::vector<Unit> units = Units(text);
+inline std::optional<Reading> ReadWithLength(std::string_view text,
+                                             std::string_view separator = ".") {
+  const std::vector<Unit> units = Units(text, separator);
   std::vector<Unit> s;
   for (const Unit& unit : units) {
     if (!unit.blank) s.push_back(unit);
@@ -172,7 +237,7 @@ inline std::optional<Reading> ReadWithLength(std::string_view text) {
   }
 
   // The number's script is that of the text's first digit (before it, a
-  // number holds no more than a sign and a period); any other ends it.
+  // number holds no more than a sign and a decimal mark); any other ends it.
   char32_t zero = 0;
   for (const Unit& unit : s) {
     if (unit.zero != 0) {
@@ -184,13 +249,23 @@ inline std::optional<Reading> ReadWithLength(std::string_view text) {
   std::string number;
   std::size_t i = 0;
   if (i < s.size() && (ascii(i) == '+' || ascii(i) == '-')) number += ascii(i++);
+  // A decimal mark: the period, the separator, or the full-width period in
+  // a number of full-width digits; one at most.
+  const auto decimal_mark = [&](std::size_t k) {
+    return ascii(k) == '.' || s[k].separator || (s[k].full_width_period && zero == kFullWidthZero);
+  };
   bool any = false;
   bool point = false;
   for (; i < s.size(); ++i) {
-    if (digit(i)) any = true;
-    else if (ascii(i) == '.' && !point) point = true;
-    else break;
-    number += s[i].ascii;
+    if (digit(i)) {
+      any = true;
+      number += s[i].ascii;
+    } else if (!point && decimal_mark(i)) {
+      point = true;
+      number += '.';
+    } else {
+      break;
+    }
   }
   if (!any) return counted(0.0, 0);
   std::size_t kept = i;
@@ -219,8 +294,8 @@ inline std::optional<Reading> ReadWithLength(std::string_view text) {
 }
 
 // The amount, or nothing for an overflow.
-inline std::optional<double> ReadAmount(std::string_view text) {
-  const std::optional<Reading> reading = ReadWithLength(text);
+inline std::optional<double> ReadAmount(std::string_view text, std::string_view separator = ".") {
+  const std::optional<Reading> reading = ReadWithLength(text, separator);
   if (!reading) return std::nullopt;
   return reading->amount;
 }

@@ -1,6 +1,6 @@
 // What each box counted, shown after Calculate. Runs in English number
 // settings and in a comma locale (CTest sets TOVRIN_EXPECTED_SEPARATOR
-// there).
+// there), where the comma is a decimal mark: "150,50" is read whole.
 #include <QAccessible>
 #include <QLineEdit>
 #include <QScreen>
@@ -34,14 +34,24 @@ class Form1CountedTest : public WindowTest {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("counted");  // empty: read whole, not marked
     QTest::addColumn<int>("from");         // the first character that did not count
-    QTest::newRow("keypad comma") << "20,50" << "20" << 2;
+    // A comma is a decimal mark where the regional settings write one, and
+    // ends the number where they write a period. A number has one mark.
+    const bool comma = Separator() == ",";
+    QTest::newRow("comma, two decimals") << "150,50" << (comma ? "" : "150") << (comma ? -1 : 3);
+    QTest::newRow("comma after a one") << "1,200" << (comma ? "" : "1") << (comma ? -1 : 1);
+    QTest::newRow("a second mark") << "1.000,50" << "1" << 5;
+    QTest::newRow("a semicolon") << "20;50" << "20" << 2;
     QTest::newRow("text after the number") << "12.5 dollars" << "12{separator}5" << 5;
     QTest::newRow("currency sign first") << "$5" << "0" << 0;
     QTest::newRow("hex prefix alone") << "&H" << "0" << 0;
     QTest::newRow("exponent letter alone") << "1e" << "1" << 1;
     // Characters of several bytes before the mark: it is placed by character.
-    QTest::newRow("French grouping, then a comma") << QString::fromUtf8("1\u202F234,5") << "1234" << 5;
-    QTest::newRow("a mark copied from a chat, then a comma") << QString::fromUtf8("\u200E45,5") << "45" << 3;
+    QTest::newRow("French grouping, then a comma")
+        << QString::fromUtf8("1\u202F234,5") << (comma ? "" : "1234") << (comma ? -1 : 5);
+    QTest::newRow("a mark copied from a chat, then a comma")
+        << QString::fromUtf8("\u200E45,5") << (comma ? "" : "45") << (comma ? -1 : 3);
+    QTest::newRow("a mark copied from a chat, then a semicolon")
+        << QString::fromUtf8("\u200E45;5") << "45" << 3;
     QTest::newRow("empty") << "" << "" << -1;
     QTest::newRow("blanks only") << "   " << "" << -1;
     QTest::newRow("grouped with a blank") << "1 200" << "" << -1;
@@ -78,10 +88,10 @@ class Form1CountedTest : public WindowTest {
   void markUnderlinesExactlyWhatDidNotCount_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("from");
-    QTest::newRow("keypad comma") << "20,50" << 2;
-    QTest::newRow("comma, one decimal") << "12,5" << 2;
+    QTest::newRow("a semicolon") << "20;50" << 2;
+    QTest::newRow("a second mark") << "12.5,5" << 4;
     QTest::newRow("words after the number") << "30 dollars" << 3;
-    QTest::newRow("after a narrow no-break space") << QString::fromUtf8("1\u202F234,5") << 5;
+    QTest::newRow("after a narrow no-break space") << QString::fromUtf8("1\u202F234;5") << 5;
   }
   void markUnderlinesExactlyWhatDidNotCount() {
     QFETCH(QString, text);
@@ -116,7 +126,7 @@ class Form1CountedTest : public WindowTest {
   // else repainting the box: the focus goes from Calculate to Reset, never
   // through the box. Read back from the X server, not drawn afresh.
   void markShowsOnTheScreenAtOnce() {
-    Tickets()->setText("20,50");
+    Tickets()->setText("20;50");
     QCOMPARE(Focused(), QString("cmdCalculate"));
     QVERIFY(PressOnServer(form_.get(), "alt+c"));
     QVERIFY(Tickets()->IsMarked());
@@ -145,7 +155,7 @@ class Form1CountedTest : public WindowTest {
     form_ = std::make_unique<Form1>();
     const bool shown = ShowAndActivate(form_.get());
     const QColor ground = Tickets()->palette().color(QPalette::Base);
-    Tickets()->setText("20,50");
+    Tickets()->setText("20;50");
     Control(form_.get(), "txtDinner")->setFocus();
     const QImage unmarked = Tickets()->grab().toImage();
     if (shown) Press(form_.get(), Qt::Key_C, Qt::AltModifier);
@@ -157,12 +167,12 @@ class Form1CountedTest : public WindowTest {
 
     const QList<QPoint> changed = DifferingPixels(unmarked, marked);
     QVERIFY2(changed.size() >= 6, qPrintable(QString("%1 pixels changed").arg(changed.size())));
-    // Under ",50" only: right of where "20" ends.
+    // Under ";50" only: right of where "20" ends.
     Tickets()->end(false);
     const int caret_x =
         qRound(QRectF(Tickets()->inputMethodQuery(Qt::ImCursorRectangle).toRect()).center().x());
     const int counted_end = caret_x -
-                            QFontMetrics(Tickets()->font()).horizontalAdvance("20,50") +
+                            QFontMetrics(Tickets()->font()).horizontalAdvance("20;50") +
                             QFontMetrics(Tickets()->font()).horizontalAdvance("20");
     for (const QPoint& p : changed) {
       QVERIFY2(p.x() >= counted_end - 1, qPrintable(QString("x=%1, counted part ends at %2").arg(p.x()).arg(counted_end)));
@@ -172,7 +182,7 @@ class Form1CountedTest : public WindowTest {
   }
 
   void markGoesOnTypingAndOnReset() {
-    TypeInto(form_.get(), "txtTickets", "20,50");
+    TypeInto(form_.get(), "txtTickets", "20;50");
     QVERIFY(PressOnServer(form_.get(), "alt+c"));
     QVERIFY(Tickets()->IsMarked());
     TypeInto(form_.get(), "txtTickets", "0");
@@ -188,7 +198,7 @@ class Form1CountedTest : public WindowTest {
     QVERIFY(!Tickets()->IsMarked());
     QCOMPARE(Tickets()->accessibleDescription(), QString());
     // An overflow leaves the marks as they were.
-    TypeInto(form_.get(), "txtTickets", "20,50");
+    TypeInto(form_.get(), "txtTickets", "20;50");
     QVERIFY(PressOnServer(form_.get(), "alt+c"));
     TypeInto(form_.get(), "txtFlowers", "1e39");
     MessageBoxAnswer answer;

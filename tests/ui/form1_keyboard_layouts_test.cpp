@@ -4,6 +4,7 @@
 // Alt chords still type nothing. Each row loads its layout on this test's
 // private X server and types the keys by their place.
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 
 #include "driver_x_keys.h"
@@ -11,9 +12,13 @@
 
 namespace {
 
-// The X key codes of the keys that carry 3 and 0 on a US keyboard.
+// The X key codes of the keys that carry 1, 3, 5, 0 and the comma on a US
+// keyboard.
+constexpr int kKey1 = 10;
 constexpr int kKey3 = 12;
+constexpr int kKey5 = 14;
 constexpr int kKey0 = 19;
+constexpr int kKeyComma = 59;
 
 bool SetLayout(const QString& layout, const QString& variant = {}) {
   QStringList arguments{QStringLiteral("-layout"), layout};
@@ -27,10 +32,12 @@ class Form1KeyboardLayoutsTest : public WindowTest {
   Q_OBJECT
 
  private slots:
-  // Every test's own window closed, then the US layout back for the next.
+  // Every test's own window closed, then the US layout and the regional
+  // settings back for the next.
   void cleanup() {
     WindowTest::cleanup();
     SetLayout(QStringLiteral("us"));
+    QLocale::setDefault(QLocale::system());
   }
 
   void englishAccessKeysByTheirPlace_data() {
@@ -83,6 +90,42 @@ class Form1KeyboardLayoutsTest : public WindowTest {
     QVERIFY(PressOnServer(form_.get(), qPrintable("alt+" + KeysymOn(kKeyC))));
     QCOMPARE(Total(), QString("30"));
     // Read whole: no mark says that part of it did not count.
+    QCOMPARE(Control(form_.get(), "txtTickets")->accessibleDescription(), QString());
+  }
+
+  // The decimal separator as its own keyboard types it, on a desktop whose
+  // regional settings write it: the comma key of a German keyboard, and
+  // Shift with 3 on the Persian number row, which types U+066B ARABIC
+  // DECIMAL SEPARATOR. It is a decimal mark: the box is read whole.
+  void separatorKeyTypesADecimalMark_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("separatorChord");  // {key} is the symbol on the key
+    QTest::addColumn<int>("separatorKey");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("German") << "de" << "de_DE" << "{key}" << kKeyComma << "150,5";
+    QTest::newRow("Persian") << "ir" << "fa_IR" << "shift+{key}" << kKey3
+                             << QString::fromUtf8("\u06F1\u06F5\u06F0\u066B\u06F5");
+  }
+  void separatorKeyTypesADecimalMark() {
+    QFETCH(QString, layout);
+    QFETCH(QString, desktop);
+    QFETCH(QString, separatorChord);
+    QFETCH(int, separatorKey);
+    QFETCH(QString, typed);
+    QVERIFY(SetLayout(layout));
+    // The window takes its separator when it is made.
+    QLocale::setDefault(QLocale(desktop));
+    StartWindow();
+    Control(form_.get(), "txtTickets")->setFocus();
+    const QString separator = QString(separatorChord).replace("{key}", KeysymOn(separatorKey));
+    for (const QString& chord : {KeysymOn(kKey1), KeysymOn(kKey5), KeysymOn(kKey0), separator,
+                                 KeysymOn(kKey5)}) {
+      QVERIFY(PressOnServer(form_.get(), qPrintable(chord)));
+    }
+    QCOMPARE(Control<QLineEdit>(form_.get(), "txtTickets")->text(), typed);
+    QVERIFY(PressOnServer(form_.get(), qPrintable("alt+" + KeysymOn(kKeyC))));
+    QCOMPARE(Total(), typed);  // 150.5, as the desktop writes it
     QCOMPARE(Control(form_.get(), "txtTickets")->accessibleDescription(), QString());
   }
 

@@ -1,7 +1,7 @@
 // Runs in a named locale (CTest sets LC_ALL and friends, and
 // TOVRIN_EXPECTED_TOTAL to 12.5 as the desktop's regional settings write it
-// there): the total is shown with that separator and in those digits, while
-// what the user types is still read with a period. Where the locale also
+// there): the total is shown with that separator and in those digits, and
+// what the user types is read with it, beside the period. Where the locale also
 // sets the window's language (Windows), Calculate's access key is that
 // language's.
 #include <QClipboard>
@@ -143,30 +143,27 @@ class Form1LocaleTest : public QObject {
 
   // Every number the window shows is in the user's digits: the total, its
   // copy, its spoken form, and the note on a box read in part. What the user
-  // types in those digits counts as it does in ASCII ones (the period still
-  // the decimal point), and what the window shows reads back as the same
-  // number when pasted into a box.
+  // types in those digits counts as it does in ASCII ones (the period a
+  // decimal mark there too), and what the window shows reads back as the
+  // same number when pasted into a box.
   void everyNumberShownIsInTheUsersDigits_data() {
     QTest::addColumn<QString>("desktop");
     QTest::addColumn<QString>("transportation");  // typed
     QTest::addColumn<QString>("dinner");          // typed
     QTest::addColumn<QString>("counted");         // transportation's part that counted
     QTest::addColumn<QString>("total");
-    QTest::addColumn<QString>("pastedBack");  // the total pasted into a box, counted
     QTest::newRow("Egyptian, typed in ASCII digits")
         << "ar_EG"
         << "10.25 x"
         << "2.25" << QString::fromUtf8("\u0661\u0660\u066B\u0662\u0665")
-        << QString::fromUtf8("\u0661\u0662\u066B\u0665")
-        << QString::fromUtf8("\u0661\u0662");
+        << QString::fromUtf8("\u0661\u0662\u066B\u0665");
     // Persian has digits of its own (U+06F0 to U+06F9), apart from the
     // Arabic ones, and the same decimal separator U+066B.
     QTest::newRow("Iranian, typed in Persian digits")
         << "fa_IR" << QString::fromUtf8("\u06F1\u06F0.\u06F2\u06F5 \u062A")
         << QString::fromUtf8("\u06F2.\u06F2\u06F5")
         << QString::fromUtf8("\u06F1\u06F0\u066B\u06F2\u06F5")
-        << QString::fromUtf8("\u06F1\u06F2\u066B\u06F5")
-        << QString::fromUtf8("\u06F1\u06F2");
+        << QString::fromUtf8("\u06F1\u06F2\u066B\u06F5");
   }
   void everyNumberShownIsInTheUsersDigits() {
     QFETCH(QString, desktop);
@@ -174,7 +171,6 @@ class Form1LocaleTest : public QObject {
     QFETCH(QString, dinner);
     QFETCH(QString, counted);
     QFETCH(QString, total);
-    QFETCH(QString, pastedBack);
     const DefaultLocale regional{QLocale(desktop)};
     auto form = std::make_unique<Form1>();
     QVERIFY(ShowAndActivate(form.get()));
@@ -194,14 +190,15 @@ class Form1LocaleTest : public QObject {
     QApplication::clipboard()->clear();
     Press(form.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), total);
-    // Pasted back, the digits count; the Arabic separator, like a comma,
-    // ends the number.
+    // Pasted back, it reads as the same number, read whole: the digits and
+    // the Arabic decimal separator count.
     Control<QLineEdit>(form.get(), "txtTickets")
         ->setText(QApplication::clipboard()->text());
     Control<QLineEdit>(form.get(), "txtTransportation")->clear();
     Control<QLineEdit>(form.get(), "txtDinner")->clear();
     QVERIFY(PressCalculate(form.get()));
-    QCOMPARE(shown->text(), pastedBack);
+    QCOMPARE(shown->text(), total);
+    QCOMPARE(Control(form.get(), "txtTickets")->accessibleDescription(), QString());
   }
 
   // The window reads in its language's direction, whatever the digits:

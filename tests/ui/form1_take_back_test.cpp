@@ -23,7 +23,7 @@ class Form1TakeBackTest : public WindowTest {
     QTest::addColumn<bool>("calculated");  // Calculate before Reset
     QTest::addColumn<QString>("before");   // keys between Reset and the undo
     QTest::addColumn<QString>("undo");
-    const QStringList evening = {"25", "150.50", "20,50", "", "$5"};
+    const QStringList evening = {"25", "150.50", "20;50", "", "$5"};
     QTest::newRow("Ctrl+Z where Reset leaves the focus") << evening << true << "" << "ctrl+z";
     QTest::newRow("Ctrl+Z after Tab to the next box") << evening << true << "Tab" << "ctrl+z";
     QTest::newRow("Ctrl+Z after Shift+Tab to the picture") << evening << true << "shift+Tab" << "ctrl+z";
@@ -33,7 +33,7 @@ class Form1TakeBackTest : public WindowTest {
     QTest::newRow("Ctrl+Z after a second Reset") << evening << true << "alt+r" << "ctrl+z";
     // Amounts in the first boxes only, Reset twice before any total.
     QTest::newRow("Reset twice before any Calculate, the last box empty")
-        << QStringList{"25", "150.50", "20,50", "", ""} << false << "alt+r" << "ctrl+z";
+        << QStringList{"25", "150.50", "20;50", "", ""} << false << "alt+r" << "ctrl+z";
   }
   void undoTakesBackAReset() {
     QFETCH(QStringList, amounts);

@@ -31,13 +31,15 @@ function generator(seed) {
 
 // Texts built from what the reading gives meaning to, mixed with what it
 // does not: digits of several scripts, signs, exponents, &H and &O, blanks
-// of every kind it drops, and letters, commas, currency and emoji that end
-// a number.
+// of every kind it drops, the decimal marks of each separator tried and the
+// full-width period, and letters, currency and emoji that end a number.
 const pieces = ['0', '1', '2', '3', '5', '7', '9', '12', '250', '9999999', '16777217', '.', '.5',
   '-', '+', 'e', 'E', 'd', 'D', 'e+', 'e-', 'e38', 'e39', 'e308', 'e309', 'e-50', 'e-400', '&H', '&h',
   '&O', '&o', 'F', 'ff', 'FFFF', '7FFF', '17', ' ', '\t', '\n', '\r', '\u00a0', '\u202f', '\u200b',
   '\u200e', '\u2060', '\ufeff', ',', '$', '€', 'dollars', 'x', '\u0663', '\u0660', '\u06f5', '\uff13',
-  '\u0967', '\u2212', '😀', '٫', '&', '00000000000000000000001', '1'.repeat(40)];
+  '\u0967', '\u2212', '😀', '٫', '&', '00000000000000000000001', '1'.repeat(40),
+  // The full-width digits and period, and the bidirectional controls.
+  '\uff12', '\uff0e', '\uff0e\uff15', '\u202e', '\u2067', '\u2069'];
 
 function randomText(random) {
   const length = Math.floor(random() * 7);

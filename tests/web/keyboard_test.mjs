@@ -2,6 +2,7 @@
 // tab order, the access keys, Enter and Space, the overflow dialog and the
 // focus after it, the marks, taking back a Reset, copying the total, Exit.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import { focused, open, servedInChromium } from './browser.mjs';
 
@@ -223,7 +224,70 @@ test('Arabic reads right to left, with the locale\'s digits and separator', asyn
   await typeEvening(page, ['12.5', '٣٠']);
   await page.focus('#cmdCalculate');
   await page.keyboard.press('Enter');
-  const expected = await page.evaluate(() => new Intl.NumberFormat('ar', { useGrouping: false }).format(42.5));
+  const expected = await page.evaluate(() => new Intl.NumberFormat('ar-EG', { useGrouping: false }).format(42.5));
   assert.equal(await totalOf(page), expected);
   await page.close();
+});
+
+// Calculate by the button itself, in any language.
+async function calculate(page) {
+  await page.focus('#cmdCalculate');
+  await page.keyboard.press('Enter');
+}
+const noteOf = (page, box) => page.$eval(`#${box}-counted`, (e) => e.textContent);
+
+// The decimal separator of the browser's own locale, typed, is a decimal
+// mark, as the total is written with it: the box is read whole and has no
+// "Counted as" note. The locale is the browser's tag, not the catalogue's
+// language: de-CH writes and reads a period. A number has one mark.
+for (const { tag, typed, total, counted } of [
+  { tag: 'de-DE', typed: '150,50', total: '175,5', counted: '' },
+  { tag: 'cs-CZ', typed: '150,50', total: '175,5', counted: '' },
+  { tag: 'fa-IR', typed: '۱۵۰٫۵۰', total: '۱۷۵٫۵', counted: '' },
+  { tag: 'de-CH', typed: '150.50', total: '175.5', counted: '' },
+  { tag: 'de-CH', typed: '150,50', total: '175', counted: '150' },
+  { tag: 'en-US', typed: '1,200', total: '26', counted: '1' },
+  { tag: 'de-DE', typed: '1.000,50', total: '26', counted: '1' },
+  { tag: 'ja-JP', typed: '１５０．５', total: '175.5', counted: '' },
+  { tag: 'en-US', typed: '150．5', total: '175', counted: '150' },
+]) {
+  test(`${tag}: "${typed}" and 25 make ${total}${counted ? `, "${typed}" counted as ${counted}` : ''}`, async () => {
+    const page = await open(served.browser, served.server.url, { languages: [tag] });
+    await typeEvening(page, [typed, '25']);
+    await calculate(page);
+    assert.equal(await totalOf(page), total);
+    const note = await noteOf(page, 'txtTransportation');
+    if (counted) assert.ok(note.endsWith(counted), note);
+    else assert.equal(note, '');
+    await page.close();
+  });
+}
+
+// The total typed back into a box reads as the number it shows, in each
+// language the page speaks (i18n/languages.tsv), in English and in Egypt's
+// Arabic and Iran's Persian: a fraction and the exponent form.
+test('the total typed back reads as shown, in every language', async () => {
+  const table = readFileSync(new URL('../../i18n/languages.tsv', import.meta.url), 'utf8');
+  const tags = table.split('\n').filter((line) => line && !line.startsWith('#'))
+    .map((line) => line.split(/\s+/)[0].replace('_', '-'));
+  const differences = [];
+  for (const tag of [...tags, 'en-US', 'ar-EG', 'fa-IR']) {
+    const page = await open(served.browser, served.server.url, { languages: [tag] });
+    for (const evening of [['10.25', '2.25'], ['12345678', '0.5']]) {
+      await typeEvening(page, evening);
+      await calculate(page);
+      const shown = await totalOf(page);
+      await page.focus('#cmdReset');
+      await page.keyboard.press('Enter');
+      await typeEvening(page, [shown]);
+      await calculate(page);
+      const again = await totalOf(page);
+      const note = await noteOf(page, 'txtTransportation');
+      if (again !== shown || note !== '') differences.push(`${tag}: ${shown} read back as ${again} ${note}`);
+      await page.focus('#cmdReset');
+      await page.keyboard.press('Enter');
+    }
+    await page.close();
+  }
+  assert.deepEqual(differences, []);
 });

@@ -31,8 +31,20 @@ const rightToLeft = (() => {
 })();
 
 // Numbers as the user's locale writes them: the core writes ASCII digits
-// with the separator it is given; the page shows the locale's digits.
-const numbers = new Intl.NumberFormat(language, { useGrouping: false });
+// with the separator it is given, and reads that separator as a decimal
+// mark; the page shows the locale's digits. The locale is the browser's own
+// first tag, not the catalogue's key: de-CH writes a period where de writes
+// a comma, ar-EG writes ١٢٫٥.
+const numbers = (() => {
+  for (const tag of [asked, navigator.languages?.[0], navigator.language, language]) {
+    try {
+      if (tag) return new Intl.NumberFormat(tag, { useGrouping: false });
+    } catch {
+      // Not a tag Intl takes (a ?lang= with an underscore): try the next.
+    }
+  }
+  return new Intl.NumberFormat(language, { useGrouping: false });
+})();
 const separator = numbers.formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
 const localDigits = [...'0123456789'].map((d) => numbers.format(Number(d)));
 const inLocalDigits = (text) => text.replace(/[0-9]/g, (d) => localDigits[d]);
