@@ -16,6 +16,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QLocale>
 #include <optional>
 
 #include "core/cost_form.h"
@@ -26,9 +27,10 @@ class EntryBox : public QLineEdit {
   Q_OBJECT
 
  public:
-  // `caption` names the box: its tool tip and accessible name. Made in its
-  // window, so that it knows the window's direction.
-  EntryBox(const QString& caption, QWidget* parent);
+  // `caption` names the box: its tool tip and accessible name; `locale`
+  // writes the numbers it shows. Made in its window, so that it knows the
+  // window's direction.
+  EntryBox(const QString& caption, const QLocale& locale, QWidget* parent);
 
   // Shows what Calculate made of the text: with a value, underlines what
   // did not count and says what did ("Counted as 20"); without one, shows
@@ -60,6 +62,7 @@ class EntryBox : public QLineEdit {
   QList<QPair<int, int>> SpansFrom(int from) const;
 
   QString caption_;
+  QLocale locale_;
   std::optional<PartlyCounted> counted_;
   int uncounted_from_ = -1;
 };

@@ -10,6 +10,7 @@
 // (error_report.h).
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -60,6 +61,10 @@ class Form1 : public QWidget, public CostForm {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // `locale`: the desktop's regional settings, looked up once, as the
+  // window is made.
+  Form1(const Commands& commands, const QLocale& locale, QWidget* parent);
+
   // Runs the steps of a button against this form; an error that leaves
   // them is reported (error_report.h).
   void Run(const std::function<void()>& steps);
@@ -74,6 +79,9 @@ class Form1 : public QWidget, public CostForm {
   DecorativePicture* AddPicture(const char* name, QRect twips);
   void Place(QWidget* control, QRect pixels);
 
+  // The desktop's regional settings as the window was made: the separator
+  // the core was given, and the digits every number it shows is written in.
+  const QLocale locale_;
   std::array<EntryBox*, kCostItemCount> boxes_{};
   TotalLabel* total_ = nullptr;
   // The total as the core wrote it, which GetTotalCaption gives back; the
