@@ -38,9 +38,6 @@ class EntryBox : public QLineEdit {
   void ShowCounted(const std::optional<PartlyCounted>& counted);
   // What the box shows it counted; nothing once its text has changed.
   const std::optional<PartlyCounted>& Counted() const { return counted_; }
-  bool IsMarked() const { return counted_.has_value(); }
-  // Where the characters that did not count begin; -1 without a mark.
-  int UncountedFrom() const { return uncounted_from_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
