@@ -26,7 +26,8 @@ packages=(cmake g++ make libfast-float-dev qt6-base-dev qt6-svg-dev libgl-dev li
           qt6-qpa-plugins fonts-dejavu-core
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n po4a gettext)
 # What the tests add: GoogleTest, Google Benchmark (built, not run), an X
-# server, a window manager and xdotool for the window tests, a headless
+# server, a window manager and xdotool for the window tests, XCB's headers
+# (found with pkg-config) to check that the window manager is there, a headless
 # Wayland compositor and Qt's Wayland plugin, setxkbmap and xmodmap for
 # other keyboard layouts, valgrind for counting start-up instructions, a
 # session bus for the start-up benchmark and the screen-reader test, Orca
@@ -36,6 +37,7 @@ packages=(cmake g++ make libfast-float-dev qt6-base-dev qt6-svg-dev libgl-dev li
 # (Noto Sans) and a CJK face, which the window must fit, and IBus with
 # pinyin and Hangul engines to type through.
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox
+               libxcb1-dev pkg-config
                x11-xkb-utils x11-xserver-utils valgrind
                weston qt6-wayland dbus at-spi2-core orca locales
                dpkg-dev file desktop-file-utils appstream lintian man-db

@@ -23,10 +23,8 @@ QAccessibleInterface* InterfaceFor(const QString& /*class_name*/, QObject* objec
 }  // namespace
 
 void InstallAccessibleInterfaces() {
-  // Qt's faults in what it reports, and in how it hands keys to a screen
-  // reader (X11 and Wayland; elsewhere the second does nothing).
+  // Qt's faults in what it reports.
   qt_workarounds::InstallAccessibilityFixes();
-  qt_workarounds::ForwardKeysToScreenReader();
   QAccessible::installFactory(InterfaceFor);
 }
 

@@ -4,10 +4,9 @@
 namespace tovrin::ui {
 
 // Tells Qt's accessibility how the window's own kinds of control present
-// themselves, installs the mends of Qt's own interfaces, and starts the
-// keys' forwarding to a screen reader (qt_workarounds/). Call once,
-// after the QApplication exists and before any window is shown
-// (SetUpApplication does).
+// themselves, and installs the mends of Qt's own interfaces
+// (qt_workarounds/). Call once, after the QApplication exists and before
+// any window is shown (SetUpApplication does).
 void InstallAccessibleInterfaces();
 
 }  // namespace tovrin::ui

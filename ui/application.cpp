@@ -14,6 +14,7 @@
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/identity.h"
+#include "ui/qt_workarounds/workarounds.h"
 
 namespace tovrin::ui {
 namespace {
@@ -87,6 +88,9 @@ void SetUpApplication() {
   QGuiApplication::setDesktopFileName(QStringLiteral(TOVRIN_APP_ID));
   InstallTranslations();
   InstallAccessibleInterfaces();
+  // Keys reach a screen reader before the window, one answer per key (X11
+  // and Wayland; elsewhere this does nothing).
+  qt_workarounds::ForwardKeysToScreenReader();
 }
 
 namespace {

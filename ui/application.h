@@ -9,9 +9,10 @@ namespace tovrin::ui {
 
 // Everything the program sets up once the QApplication exists and before
 // its window: its name, version and the desktop entry it belongs to, the
-// language it speaks, and how screen readers see its controls. Called once,
-// right after the QApplication is made, by the program and by anything that
-// must start exactly like it (the window tests, the start-up probe).
+// language it speaks, how screen readers see its controls and how its keys
+// reach one. Called once, right after the QApplication is made, by the
+// program and by anything that must start exactly like it (the window
+// tests, the start-up probe).
 void SetUpApplication();
 
 // Loads the window's own translation for the desktop's languages into

@@ -27,8 +27,8 @@ QColor MarkColour(const QColor& ground) {
 
 }  // namespace
 
-EntryBox::EntryBox(const QString& caption, QWidget* parent)
-    : QLineEdit(parent), caption_(caption) {
+EntryBox::EntryBox(const QString& caption, const QLocale& locale, QWidget* parent)
+    : QLineEdit(parent), caption_(caption), locale_(locale) {
   setToolTip(caption);
   setAccessibleName(caption);
   setMaxLength(std::numeric_limits<int>::max());
@@ -48,7 +48,7 @@ void EntryBox::ShowCounted(const std::optional<PartlyCounted>& counted) {
   counted_ = counted;
   uncounted_from_ = static_cast<int>(IndexAtUtf8Offset(text(), counted->used));
   const QString note =
-      tr("Counted as %1").arg(InUserDigits(FromUtf8(counted->counted_as), QLocale()));
+      tr("Counted as %1").arg(InUserDigits(FromUtf8(counted->counted_as), locale_));
   setToolTip(caption_ + QLatin1Char('\n') + note);
   setAccessibleDescription(note);
   update();

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QLocale>
 #include <optional>
 
 #include "core/cost_form.h"
@@ -26,9 +27,10 @@ class EntryBox : public QLineEdit {
   Q_OBJECT
 
  public:
-  // `caption` names the box: its tool tip and accessible name. Made in its
-  // window, so that it knows the window's direction.
-  EntryBox(const QString& caption, QWidget* parent);
+  // `caption` names the box: its tool tip and accessible name; `locale`
+  // writes the numbers it shows. Made in its window, so that it knows the
+  // window's direction.
+  EntryBox(const QString& caption, const QLocale& locale, QWidget* parent);
 
   // Shows what Calculate made of the text: with a value, underlines what
   // did not count and says what did ("Counted as 20"); without one, shows
@@ -36,9 +38,6 @@ class EntryBox : public QLineEdit {
   void ShowCounted(const std::optional<PartlyCounted>& counted);
   // What the box shows it counted; nothing once its text has changed.
   const std::optional<PartlyCounted>& Counted() const { return counted_; }
-  bool IsMarked() const { return counted_.has_value(); }
-  // Where the characters that did not count begin; -1 without a mark.
-  int UncountedFrom() const { return uncounted_from_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +59,7 @@ class EntryBox : public QLineEdit {
   QList<QPair<int, int>> SpansFrom(int from) const;
 
   QString caption_;
+  QLocale locale_;
   std::optional<PartlyCounted> counted_;
   int uncounted_from_ = -1;
 };

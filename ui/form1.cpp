@@ -34,7 +34,10 @@ QRect FromTwips(QRect twips) {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent), CostForm(DecimalSeparatorOf(QLocale())) {
+Form1::Form1(QWidget* parent) : Form1(QLocale(), parent) {}
+
+Form1::Form1(const QLocale& locale, QWidget* parent)
+    : QWidget(parent), CostForm(DecimalSeparatorOf(locale)), locale_(locale) {
   setObjectName(QStringLiteral("Form1"));
   // The name in the user's language; the literal is here for the
   // translation tools, and must stay the project's name.
@@ -135,7 +138,7 @@ TotalLabel* Form1::AddTotalLabel(const char* name, const QString& caption, QRect
 }
 
 EntryBox* Form1::AddEntryBox(const char* name, QLabel* caption, QRect twips) {
-  auto* box = new EntryBox(caption->text(), this);
+  auto* box = new EntryBox(caption->text(), locale_, this);
   box->setObjectName(QString::fromLatin1(name));
   Place(box, FromTwips(twips));
   caption->setBuddy(box);
@@ -177,7 +180,7 @@ void Form1::SetTotalCaption(std::string_view text) {
   // Kept as given, so that what comes back is what went in: the digits the
   // user reads are made here for showing only, never read back.
   total_caption_ = text;
-  const QString total = InUserDigits(FromUtf8(text), QLocale());
+  const QString total = InUserDigits(FromUtf8(text), locale_);
   total_->setText(total);
   // Calculate moves the focus to Reset, so a screen reader announces Reset;
   // with the total as its description it reads "Reset push button, Total

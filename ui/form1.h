@@ -11,6 +11,7 @@
 // core's (core/calculator.h).
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -50,6 +51,9 @@ class Form1 : public QWidget, public CostForm {
  private:
   // Reports what stopped a command (error_report.h).
   void Report(Failure failure);
+  // `locale`: the desktop's regional settings, looked up once, as the
+  // window is made.
+  Form1(const QLocale& locale, QWidget* parent);
 
   // One helper per kind of control; each places its control at the place
   // given in twips and names it.
@@ -61,6 +65,9 @@ class Form1 : public QWidget, public CostForm {
   DecorativePicture* AddPicture(const char* name, QRect twips);
   void Place(QWidget* control, QRect pixels);
 
+  // The desktop's regional settings as the window was made: the separator
+  // the core was given, and the digits every number it shows is written in.
+  const QLocale locale_;
   std::array<EntryBox*, kCostItemCount> boxes_{};
   TotalLabel* total_ = nullptr;
   // The total as the core wrote it, which GetTotalCaption gives back; the

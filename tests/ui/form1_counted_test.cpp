@@ -19,6 +19,30 @@ QRect BoundsOf(const QList<QPoint>& points) {
   return bounds;
 }
 
+// Where the caret would stand before a character of the box: the box's own
+// measure of its text, which allows for its margins and scrolling.
+int CaretX(QLineEdit* box, int position) {
+  box->setCursorPosition(position);
+  return qRound(QRectF(box->inputMethodQuery(Qt::ImCursorRectangle).toRect()).center().x());
+}
+
+// Where the mark drawn on the box begins, as a person sees it: the position
+// of the character it begins under, given a grab of the box from before
+// Calculate; -1 where nothing is drawn, -2 where it begins under no
+// character.
+int MarkDrawnFrom(QLineEdit* box, const QImage& unmarked) {
+  const QRect changed = BoundsOf(DifferingPixels(unmarked, box->grab().toImage()));
+  if (changed.isEmpty()) return -1;
+  const int kept = box->cursorPosition();
+  int from = -2;
+  for (int position = 0; position <= box->text().size() && from == -2; ++position) {
+    if (qAbs(CaretX(box, position) - changed.left()) <= 1) from = position;
+  }
+  box->setCursorPosition(kept);
+  if (from == -2) qWarning("the mark begins at x=%d, under no character", changed.left());
+  return from;
+}
+
 }  // namespace
 
 class Form1CountedTest : public WindowTest {
@@ -68,10 +92,11 @@ class Form1CountedTest : public WindowTest {
     // the total nor the other box's amount can pass for this one's.
     Control<QLineEdit>(form_.get(), "txtDinner")->setText("7 more");
     Tickets()->setText(text);
+    const QImage unmarked = Tickets()->grab().toImage();
     QVERIFY(PressOnServer(form_.get(), "alt+c"));
     QCOMPARE(Tickets()->text(), text);  // never rewritten
-    QCOMPARE(Tickets()->IsMarked(), !counted.isEmpty());
-    QCOMPARE(Tickets()->UncountedFrom(), from);
+    QCOMPARE(IsMarked(Tickets()), !counted.isEmpty());
+    QCOMPARE(MarkDrawnFrom(Tickets(), unmarked), from);
     if (counted.isEmpty()) {
       QCOMPARE(Tickets()->toolTip(), QString("Cost of Tickets"));
       QCOMPARE(DescriptionOf(Tickets()), QString("Cost of Tickets"));  // Qt falls back to the tip
@@ -80,7 +105,7 @@ class Form1CountedTest : public WindowTest {
       QCOMPARE(DescriptionOf(Tickets()), "Counted as " + counted);
     }
     QCOMPARE(DescriptionOf(Control(form_.get(), "txtDinner")), QString("Counted as 7"));
-    QVERIFY(!Control<EntryBox>(form_.get(), "txtTransportation")->IsMarked());
+    QVERIFY(!IsMarked(Control<EntryBox>(form_.get(), "txtTransportation")));
   }
 
   // The underline starts exactly under the first character that did not
@@ -99,19 +124,11 @@ class Form1CountedTest : public WindowTest {
     Tickets()->setText(text);
     const QImage unmarked = Tickets()->grab().toImage();
     QVERIFY(PressOnServer(form_.get(), "alt+c"));
-    QCOMPARE(Tickets()->UncountedFrom(), from);
     const QImage marked = Tickets()->grab().toImage();
     const QRect changed = BoundsOf(DifferingPixels(unmarked, marked));
     QVERIFY(!changed.isEmpty());
-    // Where the caret would stand before a character: the box's own measure
-    // of its text, which allows for its margins and scrolling.
-    const auto caret_x = [&](int position) {
-      Tickets()->setCursorPosition(position);
-      return qRound(
-          QRectF(Tickets()->inputMethodQuery(Qt::ImCursorRectangle).toRect()).center().x());
-    };
-    const int start = caret_x(from);
-    const int end = caret_x(static_cast<int>(text.size()));
+    const int start = CaretX(Tickets(), from);
+    const int end = CaretX(Tickets(), static_cast<int>(text.size()));
     QVERIFY2(qAbs(changed.left() - start) <= 1,
              qPrintable(QString("the mark starts at x=%1, the character at x=%2")
                             .arg(changed.left())
@@ -129,7 +146,7 @@ class Form1CountedTest : public WindowTest {
     Tickets()->setText("20;50");
     QCOMPARE(Focused(), QString("cmdCalculate"));
     QVERIFY(PressOnServer(form_.get(), "alt+c"));
-    QVERIFY(Tickets()->IsMarked());
+    QVERIFY(IsMarked(Tickets()));
     const QImage drawn = Tickets()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect place(Tickets()->mapTo(form_.get(), QPoint(0, 0)), Tickets()->size());
     const auto on_screen = [&] {
@@ -163,7 +180,7 @@ class Form1CountedTest : public WindowTest {
     Control(form_.get(), "txtDinner")->setFocus();
     const QImage marked = Tickets()->grab().toImage();
     QVERIFY(shown);
-    QVERIFY(Tickets()->IsMarked());
+    QVERIFY(IsMarked(Tickets()));
 
     const QList<QPoint> changed = DifferingPixels(unmarked, marked);
     QVERIFY2(changed.size() >= 6, qPrintable(QString("%1 pixels changed").arg(changed.size())));
@@ -184,18 +201,18 @@ class Form1CountedTest : public WindowTest {
   void markGoesOnTypingAndOnReset() {
     TypeInto(form_.get(), "txtTickets", "20;50");
     QVERIFY(PressOnServer(form_.get(), "alt+c"));
-    QVERIFY(Tickets()->IsMarked());
+    QVERIFY(IsMarked(Tickets()));
     TypeInto(form_.get(), "txtTickets", "0");
-    QVERIFY(!Tickets()->IsMarked());
+    QVERIFY(!IsMarked(Tickets()));
     QCOMPARE(Tickets()->toolTip(), QString("Cost of Tickets"));
     // A screen reader no longer hears what the mended text counted.
     QCOMPARE(Tickets()->accessibleDescription(), QString());
     QCOMPARE(DescriptionOf(Tickets()), QString("Cost of Tickets"));
 
     QVERIFY(PressOnServer(form_.get(), "alt+c"));
-    QVERIFY(Tickets()->IsMarked());
+    QVERIFY(IsMarked(Tickets()));
     QVERIFY(PressOnServer(form_.get(), "alt+r"));
-    QVERIFY(!Tickets()->IsMarked());
+    QVERIFY(!IsMarked(Tickets()));
     QCOMPARE(Tickets()->accessibleDescription(), QString());
     // An overflow leaves the marks as they were.
     TypeInto(form_.get(), "txtTickets", "20;50");
@@ -204,7 +221,7 @@ class Form1CountedTest : public WindowTest {
     MessageBoxAnswer answer;
     QVERIFY(PressOnServer(form_.get(), "alt+c"));
     QTRY_VERIFY(!answer.said.isEmpty());
-    QVERIFY(Tickets()->IsMarked());
+    QVERIFY(IsMarked(Tickets()));
   }
 };
 

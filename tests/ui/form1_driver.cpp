@@ -68,3 +68,5 @@ QString Separator() {
 QString DescriptionOf(QWidget* control) {
   return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
 }
+
+bool IsMarked(QWidget* box) { return !box->accessibleDescription().isEmpty(); }

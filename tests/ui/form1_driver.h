@@ -77,6 +77,11 @@ QString Separator();
 // What a screen reader reads as a control's description.
 QString DescriptionOf(QWidget* control);
 
+// Whether a box is marked as read only in part, as a screen reader hears
+// it: a marked box has a description of its own, saying what counted;
+// otherwise a screen reader falls back to its tool tip.
+bool IsMarked(QWidget* box);
+
 // The window every test starts from, and what a person sees of it. Each test
 // function starts with a fresh window, shown and active (init), and ends by
 // closing it (cleanup). Qt Test finds these slots through the test object's

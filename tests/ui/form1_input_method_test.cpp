@@ -61,7 +61,7 @@ class InputMethodTest : public WindowTest {
     QVERIFY(TypeOnServer(form_.get(), "alt+c"));
     total.replace(QLatin1Char('.'), Separator());
     QTRY_COMPARE_WITH_TIMEOUT(Total(), total, 10000);
-    QCOMPARE(Box("txtClothing")->IsMarked(), marked);
+    QCOMPARE(IsMarked(Box("txtClothing")), marked);
     QTRY_COMPARE_WITH_TIMEOUT(Focused(), QString("cmdReset"), 10000);
   }
 };
@@ -97,7 +97,7 @@ class Form1InputMethodTest : public InputMethodTest {
     QTRY_VERIFY_WITH_TIMEOUT(IsHan(Box("txtTickets")->text()), 10000);
     QVERIFY(TypeOnServer(form_.get(), "alt+c"));
     QTRY_COMPARE_WITH_TIMEOUT(Total(), QString("0"), 10000);
-    QVERIFY(Box("txtTickets")->IsMarked());
+    QVERIFY(IsMarked(Box("txtTickets")));
   }
 
   // Text committed by the engine is typing: after Reset it ends the offer

@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include "driver_pixels.h"
 #include "form1_driver.h"
 #include "ui/caption_label.h"
+#include "ui/command_button.h"
 #include "ui/decorative_picture.h"
 #ifdef TOVRIN_EXPECTED_DRAWING
 #include <QSvgRenderer>
@@ -20,6 +22,7 @@
 #include "ui/dancing_couple.h"
 #endif
 
+using tovrin::ui::ButtonCaptionsFit;
 using tovrin::ui::CaptionLabel;
 using tovrin::ui::DecorativePicture;
 
@@ -217,6 +220,61 @@ class Form1LayoutTest : public WindowTest {
     total->setText(text);
     QVERIFY2(total->sizeHint().width() <= total->width(),
              qPrintable(QString("needs %1 px").arg(total->sizeHint().width())));
+  }
+
+  // A button's caption is drawn in the desktop's font where it fits, and
+  // otherwise in that font made just small enough: a caption exactly as wide
+  // as its button fits as it is; a long one at a large desktop font shrinks
+  // as far as it must, close to the smallest size there is, rather than
+  // being clipped. The button is made the size its caption needs at
+  // `sized_for` points.
+  void captionShrinksJustEnoughToFit_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("desktop");    // the desktop's font, in points
+    QTest::addColumn<double>("sized_for");  // in points
+    QTest::newRow("exactly as wide as its button") << "&Calculate the total" << 12.0 << 12.0;
+    QTest::newRow("fits only near the smallest size")
+        << "&Calculate the cost of the whole evening" << 20.0 << 6.5;
+  }
+  void captionShrinksJustEnoughToFit() {
+    QFETCH(QString, caption);
+    QFETCH(double, desktop);
+    QFETCH(double, sized_for);
+    QWidget window;
+    auto* button = new QPushButton(caption, &window);
+    const auto needs_at = [button](double points) {
+      QFont font = button->font();
+      font.setPointSizeF(points);
+      button->setFont(font);
+      return button->sizeHint();
+    };
+    // As tall as the caption needs at the desktop's size: the width decides.
+    const int width = needs_at(sized_for).width();
+    button->resize(width, needs_at(desktop).height());
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    QFont font = before;
+    font.setPointSizeF(desktop);
+    QApplication::setFont(font);
+
+    new ButtonCaptionsFit(&window, {button});
+    const double fitted = button->font().pointSizeF();
+    const QSize needed = button->sizeHint();
+    QVERIFY2(needed.width() <= button->width() && needed.height() <= button->height(),
+             qPrintable(QString("at %1 pt the caption needs %2 x %3 px of %4 x %5")
+                            .arg(fitted)
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(button->width())
+                            .arg(button->height())));
+    // Half a point larger no longer fits, unless the desktop's size did.
+    if (fitted < desktop) {
+      const QSize larger = needs_at(fitted + 0.5);
+      QVERIFY2(larger.width() > button->width() || larger.height() > button->height(),
+               qPrintable(QString("shrunk to %1 pt, yet the caption fits at %2 pt")
+                              .arg(fitted)
+                              .arg(fitted + 0.5)));
+    }
   }
 
   void pictureTakesItsPicturesSize() {

@@ -57,8 +57,8 @@ class Form1TakeBackTest : public WindowTest {
     QCOMPARE(Texts(), amounts);
     QCOMPARE(Total(), total);
     // Marks come back with the total that made them, and only then.
-    QCOMPARE(Tickets()->IsMarked(), calculated);
-    QCOMPARE(Control<EntryBox>(form_.get(), "txtDinner")->IsMarked(), calculated);
+    QCOMPARE(IsMarked(Tickets()), calculated);
+    QCOMPARE(IsMarked(Control<EntryBox>(form_.get(), "txtDinner")), calculated);
     QCOMPARE(Focused(), QString("cmdReset"));
     // A screen reader hears the total that came back, as after Calculate.
     QCOMPARE(DescriptionOf(Control(form_.get(), "cmdReset")),

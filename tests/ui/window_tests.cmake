@@ -9,6 +9,7 @@
 set(window_test_sources ${CMAKE_CURRENT_LIST_DIR})
 set(private_x_server ${PROJECT_SOURCE_DIR}/tools/private-x-server.sh)
 set(private_wayland ${PROJECT_SOURCE_DIR}/tools/private-wayland.sh)
+set(private_input_method ${PROJECT_SOURCE_DIR}/tools/private-input-method.sh)
 # Under Wine every test ends its Wine session (wine_window_test.sh), since
 # Wine's desktop process keeps the X server it started on; the tests take
 # turns in the one prefix, so that no session ends under another's feet.
@@ -37,6 +38,16 @@ target_link_libraries(tovrin_window_test_support
   PUBLIC tovrin::ui Qt6::Test
   PRIVATE tovrin_warnings)
 
+# What runs each test on Linux, once it has checked that the test runs on
+# the server, and with the input method, its registration names: a harness
+# that quietly left one out would otherwise let the test pass without them.
+if(NOT TOVRIN_PLATFORM STREQUAL "windows")
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb)
+  add_executable(window_test_server_check ${window_test_sources}/window_test_server_check.cpp)
+  target_link_libraries(window_test_server_check PRIVATE Qt6::Gui PkgConfig::xcb tovrin_warnings)
+endif()
+
 # A window test program NAME from SOURCE (a file in tests/ui), with the
 # driver.
 function(add_window_test name source)
@@ -55,31 +66,44 @@ endfunction()
 #               tests take in turn.
 # Anything after ENV is passed to the test (names of test functions to run),
 # up to THROUGH, whose words are a command the test runs under, on the
-# server (a private session bus, an input method).
+# server (a private session bus), or INPUT_METHOD, the IBus engine the test
+# types through (tools/private-input-method.sh, on a private session bus).
+# On Linux, window_test_server_check holds the run to what SERVER and
+# INPUT_METHOD say before the test starts.
 function(register_window_test name executable server env)
-  cmake_parse_arguments(PARSE_ARGV 4 arg "" "" "THROUGH")
+  cmake_parse_arguments(PARSE_ARGV 4 arg "" "INPUT_METHOD" "THROUGH")
   set(environment LC_ALL=C.UTF-8 LANGUAGE=en)
+  set(through ${arg_THROUGH})
   set(labels window)
   if(TOVRIN_PLATFORM STREQUAL "windows" AND NOT server STREQUAL "wine")
     message(FATAL_ERROR "${name}: a Windows build's window tests run under wine")
   endif()
   if(server STREQUAL "")
     set(command ${private_x_server})
-    list(APPEND environment QT_QPA_PLATFORM=xcb)
+    list(APPEND environment QT_QPA_PLATFORM=xcb TOVRIN_EXPECTED_SERVER=x)
   elseif(server STREQUAL "openbox")
     set(command ${private_x_server} --window-manager)
-    list(APPEND environment QT_QPA_PLATFORM=xcb)
+    list(APPEND environment QT_QPA_PLATFORM=xcb TOVRIN_EXPECTED_SERVER=openbox)
   elseif(server STREQUAL "wayland")
     set(command ${private_wayland})
+    list(APPEND environment TOVRIN_EXPECTED_SERVER=wayland)
   elseif(server STREQUAL "wine" AND TOVRIN_PLATFORM STREQUAL "windows")
     set(command ${private_x_server} --window-manager ${wine_window_test} ${wine_prefix})
     list(APPEND labels windows)
   else()
     message(FATAL_ERROR "${name}: no display server \"${server}\" for window tests here")
   endif()
+  if(arg_INPUT_METHOD)
+    list(APPEND through dbus-run-session -- ${private_input_method} ${arg_INPUT_METHOD})
+    list(APPEND environment TOVRIN_EXPECTED_INPUT_ENGINE=${arg_INPUT_METHOD})
+  endif()
+  if(NOT server STREQUAL "wine")
+    list(APPEND through $<TARGET_FILE:window_test_server_check>)
+    add_dependencies(${executable} window_test_server_check)
+  endif()
   list(APPEND environment ${env})
   add_test(NAME ${name}
-    COMMAND ${command} ${arg_THROUGH} $<TARGET_FILE:${executable}> ${arg_UNPARSED_ARGUMENTS})
+    COMMAND ${command} ${through} $<TARGET_FILE:${executable}> ${arg_UNPARSED_ARGUMENTS})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${environment}"
     LABELS "${labels}"
