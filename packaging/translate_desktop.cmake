@@ -1,13 +1,13 @@
 # The desktop entry or the store listing in every language that has a
-# catalogue here (po/LANG.po), as the build makes it:
+# catalogue (i18n/desktop/LANG.po), as the build makes it:
 #   cmake -DMSGFMT=msgfmt -DMODE=desktop|xml -DTEMPLATE=<English file>
-#         -DCATALOGUES=<packaging/po> -DLANGUAGES="de fr ..."
-#         -DWORK=<scratch folder> -DOUTPUT=<file> -P translate.cmake
+#         -DCATALOGUES=<i18n/desktop> -DLANGUAGES="de fr ..."
+#         -DWORK=<scratch folder> -DOUTPUT=<file> -P translate_desktop.cmake
 # msgfmt adds each language's lines beside the English ones (Name[de]=...,
 # <p xml:lang="de">...), the freedesktop way; a string without a finished
 # translation stays English (the test packaging_translations_complete fails
 # then). The catalogues are only read.
-include(${CMAKE_CURRENT_LIST_DIR}/../script_arguments.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/script_arguments.cmake)
 tovrin_require_arguments(MSGFMT MODE TEMPLATE CATALOGUES LANGUAGES WORK OUTPUT)
 
 # msgfmt reads the languages from a LINGUAS file beside their catalogues:
@@ -35,7 +35,7 @@ if(MODE STREQUAL "desktop")
     COMMAND ${MSGFMT} --desktop --template=${TEMPLATE} -d ${WORK} -o ${OUTPUT}
     COMMAND_ERROR_IS_FATAL ANY)
 elseif(MODE STREQUAL "xml")
-  # The rules for what of it is translated (its/), by name.
+  # The rules for what of it is translated (CATALOGUES/its/), by name.
   set(ENV{GETTEXTDATADIRS} ${CATALOGUES})
   execute_process(
     COMMAND ${MSGFMT} --xml -L TovrinMetaInfo --template=${TEMPLATE} -d ${WORK} -o ${OUTPUT}

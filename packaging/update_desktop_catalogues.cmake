@@ -1,21 +1,21 @@
 # After a change to the English desktop entry or store listing (or to the
 # program's name or summary, which they carry): refreshes the template
-# po/packaging.pot and every language's catalogue, and starts the catalogue
-# of a language that has none.
+# i18n/desktop/desktop.pot and every language's catalogue, and starts the
+# catalogue of a language that has none.
 #   cmake --build build --target update_packaging_translations
 # runs this as
 #   cmake -DXGETTEXT=xgettext -DMSGMERGE=msgmerge -DMSGINIT=msginit
 #         -DDESKTOP=<English desktop entry> -DMETAINFO=<English metadata>
-#         -DCATALOGUES=<packaging/po> -DLANGUAGES="de fr ..."
+#         -DCATALOGUES=<i18n/desktop> -DLANGUAGES="de fr ..."
 #         -DPACKAGE=<name> -DHOLDER=<copyright holder> -DADDRESS=<e-mail>
-#         -P update.cmake
+#         -P update_desktop_catalogues.cmake
 # The English files are the configured ones, with the program's name and
 # summary filled in, so the catalogues translate what people read.
-include(${CMAKE_CURRENT_LIST_DIR}/../script_arguments.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/script_arguments.cmake)
 tovrin_require_arguments(XGETTEXT MSGMERGE MSGINIT DESKTOP METAINFO CATALOGUES LANGUAGES
                          PACKAGE HOLDER ADDRESS)
 
-set(template ${CATALOGUES}/packaging.pot)
+set(template ${CATALOGUES}/desktop.pot)
 set(common --from-code=UTF-8 --add-location=file --package-name=${PACKAGE}
            --copyright-holder=${HOLDER} --msgid-bugs-address=${ADDRESS})
 get_filename_component(desktop_dir ${DESKTOP} DIRECTORY)

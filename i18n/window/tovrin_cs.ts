@@ -2,14 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
-    <name>tovrin::ui::EntryBox</name>
+    <name>Amount</name>
     <message>
         <source>Counted as %1</source>
         <translation>Započteno jako %1</translation>
     </message>
 </context>
 <context>
-    <name>tovrin::ui::ErrorReport</name>
+    <name>Error</name>
     <message>
         <source>Overflow</source>
         <translation>Příliš velké číslo</translation>
@@ -40,7 +40,7 @@
     </message>
 </context>
 <context>
-    <name>tovrin::ui::Form1</name>
+    <name>Form</name>
     <message>
         <source>&amp;Calculate</source>
         <translation>&amp;Spočítat</translation>
@@ -103,6 +103,17 @@
     </message>
 </context>
 <context>
+    <name>Total</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopírovat</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Vybrat &amp;vše</translation>
+    </message>
+</context>
+<context>
     <name>tovrin::ui::StartupGuard</name>
     <message>
         <source>cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
@@ -113,17 +124,6 @@
         <source>cannot open its window: could not connect to the display (%1)</source>
         <extracomment>The program&apos;s name and a colon come before this line, on the terminal. %1 is the display that was set, as DISPLAY=:0 or WAYLAND_DISPLAY=wayland-0.</extracomment>
         <translation>nelze otevřít okno: nepodařilo se připojit k displeji (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>tovrin::ui::TotalLabel</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopírovat</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Vybrat &amp;vše</translation>
     </message>
 </context>
 </TS>

@@ -2,21 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>tovrin::ui::EntryBox</name>
+    <name>Amount</name>
     <message>
         <source>Counted as %1</source>
         <translation>Compté pour %1</translation>
     </message>
 </context>
 <context>
-    <name>tovrin::ui::ErrorReport</name>
+    <name>Error</name>
     <message>
         <source>Overflow</source>
         <translation>Dépassement de capacité</translation>
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation>Dépassement de capacité : un montant ou le total est trop grand pour être calculé.</translation>
+        <translation>Dépassement de capacité&#xa0;: un montant ou le total est trop grand pour être calculé.</translation>
     </message>
     <message>
         <source>Out of memory</source>
@@ -40,7 +40,7 @@
     </message>
 </context>
 <context>
-    <name>tovrin::ui::Form1</name>
+    <name>Form</name>
     <message>
         <source>&amp;Calculate</source>
         <translation>&amp;Calculer</translation>
@@ -103,20 +103,7 @@
     </message>
 </context>
 <context>
-    <name>tovrin::ui::StartupGuard</name>
-    <message>
-        <source>cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <extracomment>The program&apos;s name and a colon come before this line, on the terminal.</extracomment>
-        <translation>impossible d’ouvrir la fenêtre : aucun affichage (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)</translation>
-    </message>
-    <message>
-        <source>cannot open its window: could not connect to the display (%1)</source>
-        <extracomment>The program&apos;s name and a colon come before this line, on the terminal. %1 is the display that was set, as DISPLAY=:0 or WAYLAND_DISPLAY=wayland-0.</extracomment>
-        <translation>impossible d’ouvrir la fenêtre : connexion à l’affichage impossible (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>tovrin::ui::TotalLabel</name>
+    <name>Total</name>
     <message>
         <source>&amp;Copy</source>
         <translation>Cop&amp;ier</translation>
@@ -124,6 +111,19 @@
     <message>
         <source>Select &amp;All</source>
         <translation>Tout &amp;sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>tovrin::ui::StartupGuard</name>
+    <message>
+        <source>cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <extracomment>The program&apos;s name and a colon come before this line, on the terminal.</extracomment>
+        <translation>impossible d’ouvrir la fenêtre&#xa0;: aucun affichage (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)</translation>
+    </message>
+    <message>
+        <source>cannot open its window: could not connect to the display (%1)</source>
+        <extracomment>The program&apos;s name and a colon come before this line, on the terminal. %1 is the display that was set, as DISPLAY=:0 or WAYLAND_DISPLAY=wayland-0.</extracomment>
+        <translation>impossible d’ouvrir la fenêtre&#xa0;: connexion à l’affichage impossible (%1)</translation>
     </message>
 </context>
 </TS>

@@ -2,14 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
-    <name>tovrin::ui::EntryBox</name>
+    <name>Amount</name>
     <message>
         <source>Counted as %1</source>
         <translation>Conteggiato come %1</translation>
     </message>
 </context>
 <context>
-    <name>tovrin::ui::ErrorReport</name>
+    <name>Error</name>
     <message>
         <source>Overflow</source>
         <translation>Capacità superata</translation>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Nothing has been changed. Correct the amount and try again.</source>
-        <translation>Non è stato modificato nulla. Correggi l'importo e riprova.</translation>
+        <translation>Non è stato modificato nulla. Correggi l&apos;importo e riprova.</translation>
     </message>
     <message>
         <source>An unexpected error stopped the calculation.</source>
@@ -40,7 +40,7 @@
     </message>
 </context>
 <context>
-    <name>tovrin::ui::Form1</name>
+    <name>Form</name>
     <message>
         <source>&amp;Calculate</source>
         <translation>&amp;Calcola</translation>
@@ -103,6 +103,17 @@
     </message>
 </context>
 <context>
+    <name>Total</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleziona &amp;tutto</translation>
+    </message>
+</context>
+<context>
     <name>tovrin::ui::StartupGuard</name>
     <message>
         <source>cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
@@ -113,17 +124,6 @@
         <source>cannot open its window: could not connect to the display (%1)</source>
         <extracomment>The program&apos;s name and a colon come before this line, on the terminal. %1 is the display that was set, as DISPLAY=:0 or WAYLAND_DISPLAY=wayland-0.</extracomment>
         <translation>impossibile aprire la finestra: impossibile connettersi al display (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>tovrin::ui::TotalLabel</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copia</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Seleziona &amp;tutto</translation>
     </message>
 </context>
 </TS>

@@ -2,14 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
-    <name>tovrin::ui::EntryBox</name>
+    <name>Amount</name>
     <message>
         <source>Counted as %1</source>
         <translation>계산된 값: %1</translation>
     </message>
 </context>
 <context>
-    <name>tovrin::ui::ErrorReport</name>
+    <name>Error</name>
     <message>
         <source>Overflow</source>
         <translation>숫자가 너무 큼</translation>
@@ -40,7 +40,7 @@
     </message>
 </context>
 <context>
-    <name>tovrin::ui::Form1</name>
+    <name>Form</name>
     <message>
         <source>&amp;Calculate</source>
         <translation>계산(&amp;C)</translation>
@@ -103,6 +103,17 @@
     </message>
 </context>
 <context>
+    <name>Total</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>복사(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>모두 선택(&amp;A)</translation>
+    </message>
+</context>
+<context>
     <name>tovrin::ui::StartupGuard</name>
     <message>
         <source>cannot open its window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
@@ -113,17 +124,6 @@
         <source>cannot open its window: could not connect to the display (%1)</source>
         <extracomment>The program&apos;s name and a colon come before this line, on the terminal. %1 is the display that was set, as DISPLAY=:0 or WAYLAND_DISPLAY=wayland-0.</extracomment>
         <translation>창을 열 수 없음: 디스플레이에 연결할 수 없음 (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>tovrin::ui::TotalLabel</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>복사(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>모두 선택(&amp;A)</translation>
     </message>
 </context>
 </TS>

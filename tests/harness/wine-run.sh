@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs a Windows program under Wine in a private prefix, made on first use:
 #
-#   tools/windows/wine-run.sh PREFIX PROGRAM.exe [ARGUMENTS...]
+#   tests/harness/wine-run.sh PREFIX PROGRAM.exe [ARGUMENTS...]
 #
 # CTest runs the Windows build's tests through this (the toolchain file
 # names it as the emulator). Wine's own messages are silenced, and so is its
