@@ -18,7 +18,13 @@ export async function serve(root, port = 0) {
   const top = resolve(root);
   const requests = [];
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
     requests.push(path);
     const file = normalize(join(top, path.endsWith('/') ? `${path}index.html` : path));
     if (file !== top && !file.startsWith(top + sep)) {
