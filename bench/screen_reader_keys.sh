@@ -29,6 +29,6 @@ for forwarding in window qt; do
   else
     unset TOVRIN_QT_KEY_FORWARDING
   fi
-  "$here/../tools/private-x-server.sh" --window-manager dbus-run-session -- \
+  "$here/../tests/harness/private-x-server.sh" --window-manager dbus-run-session -- \
     /usr/bin/python3 "$here/screen_reader_keys.py" "$program" "$keys" 20 50 150
 done

@@ -13,7 +13,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 if [[ -z ${TOVRIN_STARTUP_INNER:-} ]]; then
   export TOVRIN_STARTUP_INNER=1
-  exec dbus-run-session -- "$here/../tools/private-x-server.sh" \
+  exec dbus-run-session -- "$here/../tests/harness/private-x-server.sh" \
     "$here/startup.sh" "$build" "$runs"
 fi
 export LC_ALL=C.UTF-8

@@ -18,7 +18,7 @@ if [[ -z ${TOVRIN_STARTUP_INNER:-} ]]; then
   [[ -n $out ]] || out=$(mktemp -d /tmp/startup_instructions.XXXXXX)
   mkdir -p "$out"
   export TOVRIN_STARTUP_INNER=1
-  exec dbus-run-session -- "$here/../tools/private-x-server.sh" \
+  exec dbus-run-session -- "$here/../tests/harness/private-x-server.sh" \
     "$here/startup_instructions.sh" "$build" "$out"
 fi
 export LC_ALL=C.UTF-8

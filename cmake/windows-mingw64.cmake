@@ -37,4 +37,4 @@ endif()
 # that nothing of the user's Wine set-up matters (wine-run.sh makes it on
 # first use).
 set(CMAKE_CROSSCOMPILING_EMULATOR
-  "${CMAKE_CURRENT_LIST_DIR}/../tools/windows/wine-run.sh;${CMAKE_BINARY_DIR}/wine-prefix")
+  "${CMAKE_CURRENT_LIST_DIR}/../tests/harness/wine-run.sh;${CMAKE_BINARY_DIR}/wine-prefix")

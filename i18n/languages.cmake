@@ -4,10 +4,10 @@
 #   TOVRIN_LANGUAGE_DIRECTION_<code>  ltr or rtl
 #   TOVRIN_KEYBOARD_LAYOUT_<code>     X's name of its usual keyboard layout
 # and says, once, which of a language's catalogues are missing: the window's
-# words (ui/i18n/tovrin_CODE.ts), the man page's (packaging/man/po/CODE.po)
-# and the menu entry's and store listing's (packaging/po/CODE.po). Where one
-# is missing the build goes on in English there, and the tests that check
-# the catalogues fail until it is written.
+# words (window/tovrin_CODE.ts), the man page's (man/CODE.po) and the menu
+# entry's and store listing's (desktop/CODE.po), all beside this file. Where
+# one is missing the build goes on in English there, and the tests that
+# check the catalogues fail until it is written.
 set(TOVRIN_LANGUAGE_TABLE ${CMAKE_CURRENT_LIST_DIR}/languages.tsv)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TOVRIN_LANGUAGE_TABLE})
 
@@ -38,9 +38,9 @@ endif()
 # The catalogues, and the target that starts each from the sources. (Looked
 # for at each configure: one written since needs a configure to be seen.)
 set(catalogue_kinds
-  "ui/i18n/tovrin_@.ts|update_translations"
-  "packaging/man/po/@.po|update_man_translations"
-  "packaging/po/@.po|update_packaging_translations")
+  "i18n/window/tovrin_@.ts|update_translations"
+  "i18n/man/@.po|update_man_translations"
+  "i18n/desktop/@.po|update_packaging_translations")
 foreach(code IN LISTS TOVRIN_LANGUAGES)
   set(missing)
   set(targets)

@@ -15,7 +15,7 @@ source "$build/identity.sh"
 
 if [[ -z ${TOVRIN_SCREENSHOT_INNER:-} ]]; then
   export TOVRIN_SCREENSHOT_INNER=1
-  exec tools/private-x-server.sh "$0" "$build" "$output" "$amounts"
+  exec tests/harness/private-x-server.sh "$0" "$build" "$output" "$amounts"
 fi
 
 LC_ALL=C.UTF-8 "$TOVRIN_PROGRAM" &

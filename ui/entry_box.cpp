@@ -47,8 +47,9 @@ void EntryBox::ShowCounted(const std::optional<PartlyCounted>& counted) {
   }
   counted_ = counted;
   uncounted_from_ = static_cast<int>(IndexAtUtf8Offset(text(), counted->used));
-  const QString note =
-      tr("Counted as %1").arg(InUserDigits(FromUtf8(counted->counted_as), locale_));
+  // Under a fixed context, not the class's name: the page reads it by it too.
+  const QString note = QCoreApplication::translate("Amount", "Counted as %1")
+                           .arg(InUserDigits(FromUtf8(counted->counted_as), locale_));
   setToolTip(caption_ + QLatin1Char('\n') + note);
   setAccessibleDescription(note);
   update();

@@ -15,7 +15,9 @@ class QWidget;
 namespace tovrin::ui {
 
 class ErrorReport {
-  Q_DECLARE_TR_FUNCTIONS(tovrin::ui::ErrorReport)
+  // A fixed context, not the class's name: the page reads these texts from
+  // the catalogues by it too.
+  Q_DECLARE_TR_FUNCTIONS(Error)
 
  public:
   // Reports `failure` over `window`, which is then made active again with

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -8,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "layout/control_table.h"
 #include "ui/caption_label.h"
 #include "ui/command_button.h"
-#include "ui/control_table.h"
 #include "ui/copy_to_total.h"
 #include "ui/decorative_picture.h"
 #include "ui/entry_box.h"
@@ -27,6 +28,15 @@
 namespace tovrin::ui {
 namespace {
 
+using namespace layout;
+
+// The window's words are filed under the fixed context "Form", as the
+// control table's captions are, which the page reads them by too (tr()
+// would file them under this class's C++ name).
+QString FormText(const char* source) {
+  return QCoreApplication::translate("Form", source);
+}
+
 QRect FromTwips(QRect twips) {
   return {twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel,
           twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel};
@@ -42,7 +52,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
   // The name in the user's language; the literal is here for the
   // translation tools, and must stay the project's name.
   static_assert(std::string_view(TOVRIN_APP_NAME) == "Tovrin Cost Calculator");
-  setWindowTitle(tr("Tovrin Cost Calculator"));
+  setWindowTitle(QCoreApplication::translate("Form", "Tovrin Cost Calculator"));
   setWindowIcon(WindowIcon());
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
@@ -56,7 +66,7 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
   std::array<QPushButton*, std::size(kButtons)> buttons{};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const ButtonRow& row = kButtons[i];
-    buttons[i] = AddButton(row.name, tr(row.caption), tr(row.tip), row.twips);
+    buttons[i] = AddButton(row.name, FormText(row.caption), FormText(row.tip), row.twips);
     tab_chain.push_back(buttons[i]);
   }
   auto [calculate, reset, exit] = buttons;
@@ -64,12 +74,12 @@ Form1::Form1(const QLocale& locale, QWidget* parent)
 
   std::array<QLabel*, kCostItemCount> captions{};
   for (std::size_t i = 0; i < captions.size(); ++i) {
-    captions[i] =
-        AddCaptionLabel(kItems[i].label, tr(kItems[i].caption), kItems[i].label_twips);
+    captions[i] = AddCaptionLabel(kItems[i].label, FormText(kItems[i].caption),
+                                  kItems[i].label_twips);
   }
   auto* total_caption =
-      AddCaptionLabel(kTotal.label, tr(kTotal.caption), kTotal.label_twips);
-  total_ = AddTotalLabel(kTotal.control, tr(kTotal.caption), kTotal.control_twips);
+      AddCaptionLabel(kTotal.label, FormText(kTotal.caption), kTotal.label_twips);
+  total_ = AddTotalLabel(kTotal.control, FormText(kTotal.caption), kTotal.control_twips);
   total_caption->setBuddy(total_);
 
   std::array<QLineEdit*, kCostItemCount> boxes{};
@@ -149,7 +159,8 @@ DecorativePicture* Form1::AddPicture(const char* name, QRect twips) {
   auto* picture = new DecorativePicture(this);
   picture->setObjectName(QString::fromLatin1(name));
   // It is a tab stop, so a screen reader landing there says what it is.
-  picture->setAccessibleName(tr("Picture of a dancing couple"));
+  picture->setAccessibleName(
+      QCoreApplication::translate("Form", "Picture of a dancing couple"));
   // It takes its picture's size whatever the table says; only the place is
   // used. It is decoration, so it stays as drawn under a right-to-left
   // language; only its place mirrors.
@@ -187,8 +198,9 @@ void Form1::SetTotalCaption(std::string_view text) {
   // Cost 175.5" there, and the user hears the result without leaving the
   // keyboard flow. A cleared total clears the description: nothing stale
   // is read after Reset.
-  reset_->setAccessibleDescription(total.isEmpty() ? QString()
-                                                   : tr("Total Cost %1").arg(total));
+  reset_->setAccessibleDescription(
+      total.isEmpty() ? QString()
+                      : QCoreApplication::translate("Form", "Total Cost %1").arg(total));
 }
 
 std::string Form1::GetTotalCaption() const { return total_caption_; }

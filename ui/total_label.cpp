@@ -56,11 +56,15 @@ void TotalLabel::contextMenuEvent(QContextMenuEvent* event) {
   // does not always have; this one is always there.
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("totalMenu"));
-  QAction* copy = menu.addAction(tr("&Copy"), this, &TotalLabel::Copy);
+  // Its words under a fixed context, not the class's name, as the window's
+  // other words are.
+  QAction* copy = menu.addAction(QCoreApplication::translate("Total", "&Copy"), this,
+                                 &TotalLabel::Copy);
   copy->setObjectName(QStringLiteral("copyAction"));
   copy->setShortcut(QKeySequence::Copy);
   copy->setEnabled(!text().isEmpty());
-  QAction* select_all = menu.addAction(tr("Select &All"), this, &TotalLabel::SelectAll);
+  QAction* select_all = menu.addAction(
+      QCoreApplication::translate("Total", "Select &All"), this, &TotalLabel::SelectAll);
   select_all->setObjectName(QStringLiteral("selectAllAction"));
   select_all->setShortcut(QKeySequence::SelectAll);
   select_all->setEnabled(!text().isEmpty());

@@ -1,4 +1,4 @@
-// Writes the window's control table (ui/control_table.h) as JSON, for the
+// Writes the window's control table (layout/control_table.h) as JSON, for the
 // web page's build: its markup, tab order and wide layout are made from it,
 // so the page is laid out from the same rows as the window.
 //
@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/control_table.h"
+#include "layout/control_table.h"
 
 namespace {
 
-using tovrin::ui::Twips;
+using tovrin::layout::Twips;
 
 // Written with a stream: GCC 12 warns falsely (-Wrestrict) on chains of
 // std::string + at -O2.
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     std::fputs("usage: layout_table OUTPUT.json\n", stderr);
     return 2;
   }
-  using namespace tovrin::ui;
+  using namespace tovrin::layout;
   std::vector<std::string> rows;
   for (const ButtonRow& b : kButtons) {
     rows.push_back(

@@ -34,7 +34,7 @@ check "a display nobody serves" \
 
 # In the user's language, chosen as the window's is (LANGUAGE first, then
 # the locale), before Qt is there to translate: the lines are those of
-# ui/i18n/tovrin_de.ts and tovrin_ru.ts.
+# i18n/window/tovrin_de.ts and tovrin_ru.ts.
 check "no display, LANGUAGE=de" \
   "Fenster kann nicht geöffnet werden: keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)" \
   LANGUAGE=de

@@ -2,19 +2,19 @@
 """The man page is translated, whole and current, into every language the
 window speaks, and names the window's buttons as the window does there.
 
-    man_translations_complete.py PO4A PACKAGING_DIR TS_DIR SUMMARY LANGUAGE...
+    man_translations_complete.py PO4A SOURCE_DIR SUMMARY LANGUAGE...
 
-The catalogues (PACKAGING_DIR/man/po/LANGUAGE.po) are copied and brought up
-to date from the English page with po4a, as update_man_translations would,
+The catalogues (SOURCE_DIR/i18n/man/LANGUAGE.po) are copied and brought up
+to date from the English page (packaging/app.1.in) with po4a, as update_man_translations would,
 so a paragraph changed in English and not yet translated fails here even
 before anyone refreshes the catalogues; the template man.pot must already
 be current. In each catalogue every entry must be translated and not
 fuzzy, keep the @VARIABLES@ the build fills in, and give each button that
 the English page writes as B<Calculate> (Alt+C) in the window's own words
-and access key for that language (ui/i18n/tovrin_LANGUAGE.ts), the key
+and access key for that language (i18n/window/tovrin_LANGUAGE.ts), the key
 named once: "計算(&C)" is B<計算> (Alt+C). Its NAME line gives the menu's
 summary in that language: the translation of SUMMARY, the English one, in
-PACKAGING_DIR/po/LANGUAGE.po.
+i18n/desktop/LANGUAGE.po.
 """
 
 import os
@@ -30,7 +30,7 @@ from catalogues import check_catalogues, entries, translation
 BUTTON = re.compile(r"B<([^<>]+)> \(Alt\+(\w)\)")
 VARIABLE = re.compile(r"@[A-Z_]+@")
 # The English summary, which a translation replaces with its own: the menu
-# entry's summary in that language (packaging/po/LANGUAGE.po).
+# entry's summary in that language (i18n/desktop/LANGUAGE.po).
 SUMMARY = "@TOVRIN_SUMMARY_LOWER@"
 
 
@@ -82,7 +82,7 @@ def problems_in(po_file, ts_file, summary):
                             + (f" and put its summary for {SUMMARY}" if SUMMARY in msgid else ""))
         if SUMMARY in msgid and not same_summary(msgstr.split(" - ", 1)[-1], summary):
             problems.append(f"{where}: {msgstr!r} should end in the menu's summary "
-                            f"in packaging/po, {summary!r}")
+                            f"in i18n/desktop, {summary!r}")
         wanted = []
         for caption, key in BUTTON.findall(msgid):
             if (caption, key.upper()) not in window:
@@ -97,23 +97,26 @@ def problems_in(po_file, ts_file, summary):
 
 
 def main():
-    po4a, packaging, ts_dir, english_summary = sys.argv[1:5]
-    languages = sys.argv[5:]
+    po4a, top, english_summary = sys.argv[1:4]
+    languages = sys.argv[4:]
     with tempfile.TemporaryDirectory() as scratch:
-        shutil.copy(os.path.join(packaging, "app.1.in"), scratch)
-        shutil.copytree(os.path.join(packaging, "man"), os.path.join(scratch, "man"))
+        # The English page and the catalogues where po4a.cfg looks for them.
+        os.mkdir(os.path.join(scratch, "packaging"))
+        shutil.copy(os.path.join(top, "packaging", "app.1.in"), os.path.join(scratch, "packaging"))
+        shutil.copytree(os.path.join(top, "i18n", "man"), os.path.join(scratch, "i18n", "man"))
 
         def refresh():
             subprocess.run([po4a, "--quiet", "--no-translations", "--force",
                             "--variable", "languages=" + " ".join(languages),
-                            os.path.join("man", "po4a.cfg")], cwd=scratch, check=True)
+                            os.path.join("i18n", "man", "po4a.cfg")], cwd=scratch, check=True)
 
         def problems_of(language, po_file):
-            menu = os.path.join(packaging, "po", f"{language}.po")
+            menu = os.path.join(top, "i18n", "desktop", f"{language}.po")
             summary = translation(menu, english_summary) if os.path.exists(menu) else ""
-            return problems_in(po_file, os.path.join(ts_dir, f"tovrin_{language}.ts"), summary)
+            window = os.path.join(top, "i18n", "window", f"tovrin_{language}.ts")
+            return problems_in(po_file, window, summary)
 
-        failed = check_catalogues(os.path.join(scratch, "man", "po"), "packaging/man/po",
+        failed = check_catalogues(os.path.join(scratch, "i18n", "man"), "i18n/man",
                                   languages, refresh, "update_man_translations", problems_of)
     return 1 if failed else 0
 

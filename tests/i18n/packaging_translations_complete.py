@@ -3,18 +3,18 @@
 into every language the window speaks, and name the program as its window
 does there.
 
-    packaging_translations_complete.py MSGFMT PACKAGING_DIR TS_DIR APP_NAME \
+    packaging_translations_complete.py MSGFMT SOURCE_DIR APP_NAME \
         LANGUAGES UPDATE_COMMAND...
 
-The catalogues (PACKAGING_DIR/po/LANGUAGE.po) are copied and brought up to
+The catalogues (SOURCE_DIR/i18n/desktop/LANGUAGE.po) are copied and brought up to
 date from the English desktop entry and metadata by UPDATE_COMMAND, the
 command of update_packaging_translations without its -DCATALOGUES and -P
 (given here), so a sentence changed in English and not yet translated fails
-even before anyone refreshes the catalogues; the template packaging.pot
+even before anyone refreshes the catalogues; the template desktop.pot
 must already be current. LANGUAGES is a space-separated list. In each
 catalogue every entry must be translated and not fuzzy, msgfmt must accept
 it, a list (the desktop entry's keywords) must stay a list, and the
-program's name must be the window's title as ui/i18n/tovrin_LANGUAGE.ts
+program's name must be the window's title as i18n/window/tovrin_LANGUAGE.ts
 translates it, which is what the title bar shows beside the menu's entry.
 """
 
@@ -26,7 +26,7 @@ import tempfile
 
 from catalogues import check_catalogues, entries, ts_translation
 
-TITLE_CONTEXT = "tovrin::ui::Form1"
+TITLE_CONTEXT = "Form"
 
 
 def problems_in(msgfmt, po_file, ts_file, app_name):
@@ -55,23 +55,23 @@ def problems_in(msgfmt, po_file, ts_file, app_name):
 
 
 def main():
-    msgfmt, packaging, ts_dir, app_name, languages = sys.argv[1:6]
-    update = sys.argv[6:]
+    msgfmt, top, app_name, languages = sys.argv[1:5]
+    update = sys.argv[5:]
     languages = languages.split()
     with tempfile.TemporaryDirectory() as scratch:
-        catalogues = os.path.join(scratch, "po")
-        shutil.copytree(os.path.join(packaging, "po"), catalogues)
+        catalogues = os.path.join(scratch, "desktop")
+        shutil.copytree(os.path.join(top, "i18n", "desktop"), catalogues)
 
         def refresh():
-            subprocess.run(update + [f"-DCATALOGUES={catalogues}",
-                                     "-P", os.path.join(packaging, "po", "update.cmake")],
+            script = os.path.join(top, "packaging", "update_desktop_catalogues.cmake")
+            subprocess.run(update + [f"-DCATALOGUES={catalogues}", "-P", script],
                            check=True, stdout=subprocess.DEVNULL)
 
         def problems_of(language, po_file):
-            return problems_in(msgfmt, po_file, os.path.join(ts_dir, f"tovrin_{language}.ts"),
-                               app_name)
+            window = os.path.join(top, "i18n", "window", f"tovrin_{language}.ts")
+            return problems_in(msgfmt, po_file, window, app_name)
 
-        failed = check_catalogues(catalogues, "packaging/po", languages, refresh,
+        failed = check_catalogues(catalogues, "i18n/desktop", languages, refresh,
                                   "update_packaging_translations", problems_of)
     return 1 if failed else 0
 

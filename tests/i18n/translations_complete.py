@@ -4,8 +4,9 @@ program shows or speaks, as the sources have them now.
 
     translations_complete.py LUPDATE SOURCE_DIR TS_FILE...
 
-Each .ts file is copied and brought up to date from the sources with
-lupdate, so a text added to the code and not yet translated fails here even
+Each .ts file is copied and brought up to date with lupdate from the
+window's sources (SOURCE_DIR/ui, and the control table's captions in
+SOURCE_DIR/layout), as update_translations does, so a text added to the code and not yet translated fails here even
 before anyone refreshes the files. A translation must be finished, keep the
 source's placeholders (%1) and, where the source marks an access key with
 '&', mark exactly one.
@@ -18,6 +19,9 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
+
+# The folders whose texts the window shows, as qt_add_translations reads them.
+WINDOW_SOURCES = ("ui", "layout")
 
 
 def access_keys(text):
@@ -46,7 +50,8 @@ def problems_in(path):
 
 
 def main():
-    lupdate, sources, ts_files = sys.argv[1], sys.argv[2], sys.argv[3:]
+    lupdate, top, ts_files = sys.argv[1], sys.argv[2], sys.argv[3:]
+    sources = [os.path.join(top, folder) for folder in WINDOW_SOURCES]
     failed = False
     with tempfile.TemporaryDirectory() as scratch:
         for ts_file in ts_files:
@@ -55,8 +60,8 @@ def main():
             # The include path lets lupdate read each class's header, and
             # so name a class in a namespace as moc does.
             subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none",
-                            "-extensions", "cpp,h", "-I", os.path.dirname(os.path.abspath(sources)),
-                            sources, "-ts", copy], check=True)
+                            "-extensions", "cpp,h", "-I", top, *sources, "-ts", copy],
+                           check=True)
             problems = problems_in(copy)
             language = os.path.basename(ts_file)
             for problem in problems:

@@ -3,8 +3,8 @@
 # metadata with the distribution's own validators, unpacks it and starts the
 # unpacked program until its window shows, then closes it with Alt+X.
 #   check_package.sh BUILD_DIR PACKAGE VERSION APP_ID "APP_NAME" "LANGUAGES"
-# (on a display of its own: see tools/private-x-server.sh). The names and
-# version come from the project's identity in CMake.
+# (on a display of its own: see tests/harness/private-x-server.sh). The
+# names and version come from the project's identity in CMake.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 package=$2 version=$3 app_id=$4 app_name=$5 languages=$6

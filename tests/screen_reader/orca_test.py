@@ -57,7 +57,7 @@ def translator(language):
     (the source) without one."""
     if not language:
         return lambda english: english
-    path = os.path.join(SOURCE_DIR, "ui", "i18n", f"tovrin_{language}.ts")
+    path = os.path.join(SOURCE_DIR, "i18n", "window", f"tovrin_{language}.ts")
     words = {}
     for message in ElementTree.parse(path).getroot().iter("message"):
         words[message.findtext("source")] = message.findtext("translation")

@@ -1,7 +1,7 @@
 // Typing through an input method, as Chinese, Japanese and Korean readers
 // type: IBus on a private daemon of the test's own
-// (tools/private-input-method.sh), with the Intelligent Pinyin engine or
-// with Hangul, whichever that daemon was started with. Every key goes to the
+// (tests/harness/private-input-method.sh), with the Intelligent Pinyin
+// engine or with Hangul, whichever that daemon was started with. Every key goes to the
 // engine first and comes back, over D-Bus, as a key or as committed text, so
 // digits must still reach the boxes and count, a composition must land in
 // the box as the text it composed, and the Enter that ends a composition

@@ -499,7 +499,7 @@ class Form1LanguageTest : public WindowTest {
     QFETCH(QString, english);
     const QString caption =
         control.isEmpty()
-            ? QCoreApplication::translate("tovrin::ui::TotalLabel", qPrintable(english))
+            ? QCoreApplication::translate("Total", qPrintable(english))
             : TextOf(Control(form_.get(), control));
     const QFont font = control.isEmpty() ? QApplication::font("QMenu")
                                          : Control(form_.get(), control)->font();

@@ -138,7 +138,7 @@ class Form1LocaleTest : public QObject {
     QCOMPARE(Control<QLabel>(form.get(), "lblTotalCost")->text(), shown);
     // In the window's language, whichever it is.
     QCOMPARE(Control(form.get(), "txtTransportation")->accessibleDescription(),
-             QCoreApplication::translate("tovrin::ui::EntryBox", "Counted as %1").arg(shown));
+             QCoreApplication::translate("Amount", "Counted as %1").arg(shown));
   }
 
   // Every number the window shows is in the user's digits: the total, its
@@ -184,7 +184,7 @@ class Form1LocaleTest : public QObject {
              qPrintable(Control(form.get(), "cmdReset")->accessibleDescription()));
     // In the window's language, whichever it is.
     QCOMPARE(Control(form.get(), "txtTransportation")->accessibleDescription(),
-             QCoreApplication::translate("tovrin::ui::EntryBox", "Counted as %1")
+             QCoreApplication::translate("Amount", "Counted as %1")
                  .arg(counted));
     shown->setSelection(0, static_cast<int>(shown->text().size()));
     QApplication::clipboard()->clear();

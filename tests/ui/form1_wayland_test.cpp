@@ -1,6 +1,6 @@
 // The window natively on Wayland, on a private headless weston
-// (tools/private-wayland.sh): what the compositor shows, and Calculate with an
-// overflow, driven through Qt's own test input. Any warning Qt prints fails
+// (tests/harness/private-wayland.sh): what the compositor shows, and
+// Calculate with an overflow, driven through Qt's own test input. Any warning Qt prints fails
 // the test: a Wayland client must not ask for what the compositor does not
 // allow (such as activating a window).
 #include <QColor>

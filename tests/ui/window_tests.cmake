@@ -4,12 +4,12 @@
 # one function that registers a test on the display server it runs on.
 #
 # Window tests drive a real display server: always a private one of their
-# own (tools/private-x-server.sh, tools/private-wayland.sh), never the
+# own (tests/harness/private-x-server.sh, private-wayland.sh), never the
 # desktop's.
 set(window_test_sources ${CMAKE_CURRENT_LIST_DIR})
-set(private_x_server ${PROJECT_SOURCE_DIR}/tools/private-x-server.sh)
-set(private_wayland ${PROJECT_SOURCE_DIR}/tools/private-wayland.sh)
-set(private_input_method ${PROJECT_SOURCE_DIR}/tools/private-input-method.sh)
+set(private_x_server ${PROJECT_SOURCE_DIR}/tests/harness/private-x-server.sh)
+set(private_wayland ${PROJECT_SOURCE_DIR}/tests/harness/private-wayland.sh)
+set(private_input_method ${PROJECT_SOURCE_DIR}/tests/harness/private-input-method.sh)
 # Under Wine every test ends its Wine session (wine_window_test.sh), since
 # Wine's desktop process keeps the X server it started on; the tests take
 # turns in the one prefix, so that no session ends under another's feet.

@@ -43,7 +43,7 @@ test('the manifest makes it installable, and the page opens and calculates offli
   assert.equal(await page.$eval('#lblTotalCost', (e) => e.value), '25');
   const face = await page.evaluate(async () => {
     await document.fonts.ready;
-    return document.fonts.check('16px OkayD');
+    return document.fonts.check('16px "PT Sans Narrow"');
   });
   assert.ok(face, 'the caption face loaded offline');
   await page.close();

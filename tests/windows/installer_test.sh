@@ -13,7 +13,7 @@ installer=$(realpath "$1") name=$2 id=$3 executable=$4
 
 if [[ -z ${TOVRIN_INSTALLER_TEST_INNER:-} ]]; then
   export TOVRIN_INSTALLER_TEST_INNER=1
-  exec "$(dirname "$0")/../../tools/private-x-server.sh" "$0" "$@"
+  exec "$(dirname "$0")/../harness/private-x-server.sh" "$0" "$@"
 fi
 
 scratch=$(mktemp -d)

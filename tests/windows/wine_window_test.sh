@@ -20,7 +20,7 @@ export TOVRIN_XDOTOOL="$(cd "$(dirname "$0")" && pwd)/xdotool_result.sh"
 export TOVRIN_XDOTOOL_RESULTS=$scratch
 trap 'rm -rf "$scratch"' EXIT
 status=0
-"$(dirname "$0")/../../tools/windows/wine-run.sh" "$prefix" "$test" \
+"$(dirname "$0")/../harness/wine-run.sh" "$prefix" "$test" \
   -o "Z:$scratch/report.txt,txt" "$@" || status=$?
 cat "$scratch/report.txt" 2>/dev/null || echo "$test left no report" >&2
 WINEPREFIX=$prefix wineserver -k 2>/dev/null || true

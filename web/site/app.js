@@ -25,10 +25,8 @@ function chooseLanguage(wanted) {
 const asked = new URLSearchParams(location.search).get('lang');
 const language = chooseLanguage(asked ? [asked] : navigator.languages ?? [navigator.language]);
 const tr = (source) => texts[language][source] ?? source;
-const rightToLeft = (() => {
-  const info = new Intl.Locale(language).textInfo ?? new Intl.Locale(language).getTextInfo?.();
-  return info ? info.direction === 'rtl' : ['ar', 'he', 'fa', 'ur'].includes(language.split('-')[0]);
-})();
+// Each language's direction, from the table of languages (i18n/languages.tsv).
+const rightToLeft = JSON.parse($('directions').textContent)[language] === 'rtl';
 
 // Numbers as the user's locale writes them: the core writes ASCII digits
 // with the separator it is given, and reads that separator as a decimal
@@ -260,7 +258,9 @@ document.addEventListener('keydown', (e) => {
 
 // Installable and offline: the service worker keeps every file of the page.
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+  // The worker's scripts are always asked of the server, so that a new
+  // build's list of files (site-cache.js) is seen.
+  navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => {});
 }
 
 buttons.calculate.focus();

@@ -1,8 +1,12 @@
 // Keeps every file of the page, so that it opens and runs offline; nothing
 // the user types is ever sent anywhere (the page makes no requests of its
 // own after it has loaded).
-const files = /* FILES */;
-const cache = `tovrin-${/* VERSION */}`;
+//
+// What it keeps, and the cache's name, are the build's: site-cache.js, which
+// web/tools/build_site.mjs writes. A new build changes that script, which
+// the browser checks along with this one, and so installs the new worker.
+importScripts('site-cache.js');
+const { name: cache, files } = self.siteCache;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cache).then((c) => c.addAll(files)).then(() => self.skipWaiting()));

@@ -1,23 +1,25 @@
-// Builds the web page from its sources and from what the window is made of:
+// Builds the web page from its sources and from the parts it shares with the
+// window:
 //   - the control table, as layout_table wrote it (JSON): the markup of the
 //     form in tab order, and its places at 704 px and wider, mirrored for
 //     right-to-left languages;
-//   - the window's translation catalogues (ui/i18n/tovrin_*.ts): every
-//     language the window speaks, with the texts the page shows;
+//   - the table of languages (i18n/languages.tsv): every language the
+//     program speaks and its direction, each with the texts the page shows
+//     from its catalogue (i18n/window/tovrin_CODE.ts);
 //   - the file list and its hash, for the service worker's cache.
 //
-//   node build_site.mjs CONTROLS.json I18N_DIR SITE_SOURCE_DIR OUTPUT_DIR
+//   node build_site.mjs CONTROLS.json LANGUAGES.tsv CATALOGUE_DIR SITE_SOURCE_DIR OUTPUT_DIR
 //
 // OUTPUT_DIR already holds what other steps made (core.js, core.wasm, the
-// font); this writes index.html, layout.css and sw.js there and copies the
-// page's own files.
+// face, the picture); this writes index.html, layout.css and site-cache.js
+// there and copies the page's own files.
 import { createHash } from 'node:crypto';
-import { copyFileSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [controlsPath, i18nDir, sourceDir, outDir] = process.argv.slice(2);
+const [controlsPath, languageTable, catalogueDir, sourceDir, outDir] = process.argv.slice(2);
 if (!outDir) {
-  console.error('usage: node build_site.mjs CONTROLS.json I18N_DIR SITE_SOURCE_DIR OUTPUT_DIR');
+  console.error('usage: node build_site.mjs CONTROLS.json LANGUAGES.tsv CATALOGUE_DIR SITE_SOURCE_DIR OUTPUT_DIR');
   process.exit(2);
 }
 
@@ -27,9 +29,10 @@ const clientWidth = px(table.clientArea[2]);
 const clientHeight = px(table.clientArea[3]);
 
 // --- Texts: the catalogues' contexts the page needs, by source text. -------
-const contexts = new Set([
-  'tovrin::ui::Form1', 'tovrin::ui::EntryBox', 'tovrin::ui::ErrorReport', 'tovrin::ui::TotalLabel',
-]);
+// Fixed names that the window's sources give their texts, never a class's
+// name (tests/i18n/page_texts.py holds the sources to them).
+const pageContexts = ['Form', 'Amount', 'Error', 'Total'];
+const contexts = new Set(pageContexts);
 const unescapeXml = (s) => s
   .replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&apos;/g, "'")
   .replace(/&#x([0-9a-fA-F]+);/g, (_, h) => String.fromCodePoint(parseInt(h, 16)))
@@ -39,9 +42,11 @@ const unescapeXml = (s) => s
 function readCatalogue(path) {
   const xml = readFileSync(path, 'utf8');
   const texts = {};
+  const found = new Set();
   for (const [, body] of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
     const name = unescapeXml(/<name>([\s\S]*?)<\/name>/.exec(body)[1]);
     if (!contexts.has(name)) continue;
+    found.add(name);
     for (const [, message] of body.matchAll(/<message[^>]*>([\s\S]*?)<\/message>/g)) {
       const source = /<source>([\s\S]*?)<\/source>/.exec(message);
       const translation = /<translation([^>]*)>([\s\S]*?)<\/translation>/.exec(message);
@@ -53,17 +58,32 @@ function readCatalogue(path) {
       texts[unescapeXml(source[1])] = unescapeXml(translation[2]);
     }
   }
+  // A context the window's sources no longer have would leave the page in
+  // English there: stop instead.
+  const missing = pageContexts.filter((name) => !found.has(name));
+  if (missing.length) throw new Error(`${path} has no context ${missing.join(', ')}`);
   return texts;
 }
 
-// Catalogues are named tovrin_<language>[_<REGION>].ts; the page names a
-// language as the browser does, "pt-BR".
+// The languages, in the table's order: its rows are "code direction layout"
+// (pt_BR rtl br), comments start with #. The page names a language as the
+// browser does, "pt-BR", and finds its catalogue by the table's code.
 const languages = { en: {} };
-for (const file of readdirSync(i18nDir).sort()) {
-  const match = /^tovrin_([a-z]{2,3}(?:_[A-Z]{2})?)\.ts$/.exec(file);
-  if (match) languages[match[1].replace('_', '-')] = readCatalogue(join(i18nDir, file));
+const directions = { en: 'ltr' };
+for (const line of readFileSync(languageTable, 'utf8').split('\n')) {
+  if (/^\s*(#|$)/.test(line)) continue;
+  const [code, direction] = line.trim().split(/\s+/);
+  if (!/^[a-z]{2,3}(_[A-Z]{2})?$/.test(code) || !['ltr', 'rtl'].includes(direction)) {
+    throw new Error(`${languageTable}: not a language code and a direction: ${line}`);
+  }
+  const catalogue = join(catalogueDir, `tovrin_${code}.ts`);
+  // As in the window, a language without its catalogue stays English
+  // (i18n/languages.cmake warns, and the translation tests fail).
+  if (!existsSync(catalogue)) continue;
+  const tag = code.replace('_', '-');
+  languages[tag] = readCatalogue(catalogue);
+  directions[tag] = direction;
 }
-if (Object.keys(languages).length < 2) throw new Error(`no catalogues in ${i18nDir}`);
 
 // --- Markup, in tab order; the captions stay the source texts, so that the
 // page reads in English until its script has chosen the language. ---------
@@ -125,24 +145,31 @@ ${rtl.join('\n')}
 }
 `;
 
-// --- The page's own files, then index.html and the service worker. --------
+// --- The page's own files, then index.html and the service worker's list. --
 for (const file of readdirSync(sourceDir)) {
-  if (file !== 'index.html' && file !== 'sw.js') copyFileSync(join(sourceDir, file), join(outDir, file));
+  if (file !== 'index.html') copyFileSync(join(sourceDir, file), join(outDir, file));
 }
 writeFileSync(join(outDir, 'layout.css'), layout);
+const json = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
 const html = readFileSync(join(sourceDir, 'index.html'), 'utf8')
   .replace('<!-- FORM -->', markup.join('\n'))
-  .replace('/* TEXTS */', JSON.stringify(languages).replace(/</g, '\\u003c'));
+  .replace('/* TEXTS */', json(languages))
+  .replace('/* DIRECTIONS */', json(directions));
 writeFileSync(join(outDir, 'index.html'), html);
 
-// Everything the page loads, for the service worker to keep; its name
-// changes with any file, so a new build replaces the old cache.
+// Everything the page loads, for the service worker (sw.js) to keep; the
+// cache's name changes with any file, so a new build replaces the old
+// cache. The browser keeps the worker's own scripts itself.
+const workerScripts = ['sw.js', 'site-cache.js'];
 const files = readdirSync(outDir)
-  .filter((f) => f !== 'sw.js' && !f.endsWith('.zip') && statSync(join(outDir, f)).isFile())
+  .filter((f) => !workerScripts.includes(f) && !f.endsWith('.zip') && statSync(join(outDir, f)).isFile())
   .sort();
 const hash = createHash('sha256');
 for (const f of files) hash.update(f).update(readFileSync(join(outDir, f)));
-const sw = readFileSync(join(sourceDir, 'sw.js'), 'utf8')
-  .replace('/* FILES */', JSON.stringify(['./', ...files.filter((f) => f !== 'index.html')]))
-  .replace('/* VERSION */', JSON.stringify(hash.digest('hex').slice(0, 12)));
-writeFileSync(join(outDir, 'sw.js'), sw);
+const siteCache = {
+  name: `tovrin-${hash.digest('hex').slice(0, 12)}`,
+  files: ['./', ...files.filter((f) => f !== 'index.html')],
+};
+writeFileSync(join(outDir, 'site-cache.js'),
+  `// Generated by web/tools/build_site.mjs: what sw.js keeps, and under which name.\n` +
+  `self.siteCache = ${JSON.stringify(siteCache, null, 2)};\n`);
