@@ -67,7 +67,7 @@ endfunction()
 # Anything after ENV is passed to the test (names of test functions to run),
 # up to THROUGH, whose words are a command the test runs under, on the
 # server (a private session bus), or INPUT_METHOD, the IBus engine the test
-# types through (tools/private-input-method.sh, on a private session bus).
+# types through (tests/harness/private-input-method.sh, on a private session bus).
 # On Linux, window_test_server_check holds the run to what SERVER and
 # INPUT_METHOD say before the test starts.
 function(register_window_test name executable server env)
