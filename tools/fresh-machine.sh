@@ -9,7 +9,7 @@
 # "tovrin" in the sudo group) and kept packed in
 # ~/.cache/tovrin/fresh-machine (or under $XDG_CACHE_HOME); every run unpacks
 # it anew, so nothing a run installs carries over. Only apt's downloaded
-# .deb files are shared between runs (that folder's apt-archives). The
+# .deb files are kept between runs (that folder's apt-archives-SUITE). The
 # checkout is copied in as it is (its commits, and its files git does not
 # ignore, changed or new) to ~tovrin/tovrin, and COMMAND runs there in a
 # login shell, without a display; CI is passed on when set. Its exit status
@@ -41,7 +41,7 @@ recipe="$suite minbase $include $user policy-rc.d v1"
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tovrin/fresh-machine
 archive=$cache/debian-$suite-$(sha256sum <<<"$recipe" | cut -c1-12).tar.gz
 apt_archives=$cache/apt-archives-$suite
-mkdir -p "$cache" "$apt_archives/partial"
+mkdir -p "$cache" "$apt_archives"
 
 say() { echo "fresh-machine: $*" >&2; }
 
@@ -91,7 +91,10 @@ fi
 root=$run/root
 mkdir "$root"
 tar -C "$root" --numeric-owner -xzf "$archive"
+# The host's network: its name server for apt, and its host name, which
+# the system shares and sudo looks up.
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"
 # The checkout as it is: its history, then its files that are not ignored,
 # and without those it has deleted.
 home=$root/home/$user
@@ -101,13 +104,16 @@ git -C "$repo" ls-files -z --cached --others --exclude-standard \
   | tar -C "$repo" --null -T - -cf - | tar -C "$home/tovrin" -xf -
 git -C "$repo" ls-files -z --deleted | (cd "$home/tovrin" && xargs -0 -r rm -f --)
 chroot "$root" chown -R "$user:$user" "/home/$user/tovrin"
+# apt's downloads from earlier runs, linked in (not a shared mount: apt
+# would lock it against a second run at the same time).
+find "$apt_archives" -maxdepth 1 -name '*.deb' -exec cp -l -t "$root/var/cache/apt/archives" {} +
 say "unpacked the system and copied the checkout in: $((SECONDS - start)) s"
 
 # In the new namespaces: the system's own mounts, then the command as the
 # user, in a login shell (a user's PATH, which has no /usr/sbin).
 inside() {
-  local root=$1 apt_archives=$2 user=$3 node
-  shift 3
+  local root=$1 user=$2 node
+  shift 2
   mount -t proc proc "$root/proc"
   mount -t sysfs -o ro,nosuid,nodev,noexec sysfs "$root/sys"
   mount -t tmpfs -o mode=755,nosuid dev "$root/dev"
@@ -124,14 +130,15 @@ inside() {
   ln -s /proc/self/fd/2 "$root/dev/stderr"
   mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
   mount -t tmpfs -o mode=1777,nosuid,nodev tmp "$root/tmp"
-  mount --bind "$apt_archives" "$root/var/cache/apt/archives"
   chroot "$root" runuser --login "$user" --whitelist-environment=CI \
     --command "cd ~/tovrin && $(printf '%q ' "$@")"
 }
 status=0
 unshare --mount --propagation private --pid --fork --kill-child \
   bash -euo pipefail -c "$(declare -f inside); inside \"\$@\"" inside \
-  "$root" "$apt_archives" "$user" "$@" || status=$?
+  "$root" "$user" "$@" || status=$?
+# And this run's downloads, linked out for the next.
+find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -ln -t "$apt_archives" {} +
 say "$* exited $status after $((SECONDS - start)) s in all"
 exit "$status"
 }
