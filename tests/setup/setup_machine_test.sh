@@ -3,7 +3,7 @@
 # apt-get, sudo, id, locale and locale-gen are stubs, the only commands on
 # PATH besides a few text tools, so nothing on this system changes: each
 # stub writes what it was asked to a log, and sudo runs only stubs (and env
-# in front of one), recording the rest.
+# in front of one), recording the rest (sed -i on /etc/locale.gen too).
 #   setup_machine_test.sh SETUP_MACHINE_SH
 set -euo pipefail
 setup=$1
@@ -25,14 +25,19 @@ stub_sudo='i=1; [[ $1 == env ]] && while [[ ${!i} == env || ${!i} == *=* ]]; do 
 stub_id='echo "$STUB_UID"'
 stub_locale='printf "%s\n" C C.utf8 POSIX $STUB_LOCALES'
 
-# Makes the stub folder for one row: STUB... a space-separated list of the
-# stubs this machine has (sudo, apt, locale-gen).
+# The text tools the set-up uses, in a folder of their own: sudo runs the
+# stubs alone.
+tools=$scratch/tools
+mkdir "$tools"
+for tool in bash env sed awk tr grep dirname tee cat; do
+  ln -s "$(type -P "$tool")" "$tools/$tool"
+done
+
+# Makes the stub folder for one row, with the stubs this machine has (a
+# space-separated list of sudo, apt, locale-gen).
 make_stubs() {
-  local dir=$1 stub tool
+  local dir=$1 stub
   rm -rf "$dir" && mkdir -p "$dir"
-  for tool in bash env sed awk tr grep dirname tee cat; do
-    ln -s "$(type -P "$tool")" "$dir/$tool"
-  done
   write() { printf '#!/usr/bin/env bash\necho "$STUB_UID %s $*" >>"$STUB_LOG"\n%s\n' "$1" "$2" >"$dir/$1"
             chmod +x "$dir/$1"; }
   write id "$stub_id"
@@ -70,9 +75,9 @@ for row in "${rows[@]}"; do
   make_stubs "$dir" "$stubs"
   : >"$scratch/log"
   status=0
-  env -i PATH="$dir" STUBS="$dir" STUB_LOG="$scratch/log" STUB_UID="$uid" \
+  env -i PATH="$dir:$tools" STUBS="$dir" STUB_LOG="$scratch/log" STUB_UID="$uid" \
     STUB_INSTALLED="$installed" STUB_LOCALES="$locales" STUB_APT_FAILS="$apt_fails" \
-    "$dir/bash" "$setup" "$command" >"$scratch/out" 2>"$scratch/err" </dev/null || status=$?
+    "$tools/bash" "$setup" "$command" >"$scratch/out" 2>"$scratch/err" </dev/null || status=$?
   problems=()
   [[ $status == "${expected:-0}" ]] || problems+=("exit $status, not ${expected:-0}")
   [[ -z $in_log ]] || grep -Eq "$in_log" "$scratch/log" || problems+=("nothing like /$in_log/ asked")
