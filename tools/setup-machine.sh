@@ -11,7 +11,19 @@
 #
 # On systems without Debian's tools it installs nothing and leaves it to
 # CMake to say what is missing.
-set -euo pipefail
+set -Eeuo pipefail
+# Whatever stops the set-up says what and where, in one line: the command,
+# its line and the lines of the functions' calls that led there.
+stopped() {
+  local status=$1 command=$2 where="line $3" i
+  # A command substitution's failure is told by the command around it.
+  [[ $BASH_SUBSHELL -eq 0 ]] || return 0
+  for ((i = 1; i < ${#FUNCNAME[@]} - 1; i++)); do
+    where+=" in ${FUNCNAME[i]}, called from line ${BASH_LINENO[i]}"
+  done
+  echo "setup-machine.sh: $where: \"$command\" failed (exit $status)" >&2
+}
+trap 'stopped $? "$BASH_COMMAND" $LINENO' ERR
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 [[ $# -eq 1 ]] || { sed -n '2,13s/^# \{0,1\}//p' "$0" >&2; exit 2; }
 command=$1
@@ -72,6 +84,8 @@ case $command in
   windows) packages+=("${windows_packages[@]}" "${windows_program_packages[@]}") ;;
   web) packages=("${web_packages[@]}")
        command -v npm >/dev/null || packages+=(npm) ;;
+  # tools/fresh-machine.sh makes its new system with debootstrap.
+  fresh-machine) packages=(debootstrap) ;;
   *) echo "setup-machine.sh: no such command: $command" >&2; exit 2 ;;
 esac
 
@@ -129,7 +143,11 @@ ensure_test_locales() {
     grep -xF "${lower/utf-8/utf8}" <<<"$have" >/dev/null || missing+=("$name")
   done
   [[ ${#missing[@]} -eq 0 ]] && return
-  if ! command -v locale-gen >/dev/null || ! can_be_root; then
+  # locale-gen lives in /usr/sbin, which is on root's PATH but not on a
+  # user's, even one with sudo.
+  local locale_gen
+  locale_gen=$(PATH=$PATH:/usr/sbin:/sbin command -v locale-gen || true)
+  if [[ -z $locale_gen ]] || ! can_be_root; then
     echo "Please generate these locales for the separator tests: ${missing[*]}" >&2
     return
   fi
@@ -140,10 +158,10 @@ ensure_test_locales() {
       grep -q "^${name} UTF-8" /etc/locale.gen \
         || echo "${name} UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
     done
-    as_root locale-gen
+    as_root "$locale_gen"
   else
     # Ubuntu's locale-gen takes the locales by name instead.
-    as_root locale-gen "${missing[@]}"
+    as_root "$locale_gen" "${missing[@]}"
   fi
 }
 
@@ -186,7 +204,7 @@ apt_entries() {
 # which apt fetches only with a deb-src entry for the system's suite. When
 # none is configured, one is added in a file of its own, a copy of the
 # system's own entries for that suite (and its -updates and -security) with
-# deb-src for deb.
+# deb-src for deb; when it has none to copy, it says so and stops.
 ensure_deb_src() {
   command -v apt-get >/dev/null || return 0
   local suite
@@ -207,8 +225,10 @@ ensure_deb_src() {
   if [[ -n ${stanzas//[[:space:]]/} ]]; then
     target=/etc/apt/sources.list.d/tovrin-deb-src.sources
     sed '1{/^$/d}' <<<"$stanzas" | as_root tee "$target" >/dev/null
+  elif [[ -z $lines ]]; then
+    echo "apt has no entries for $suite to copy as deb-src entries: please add a deb-src entry for $suite to apt's sources" >&2
+    exit 1
   else
-    [[ -n $lines ]] || lines="deb-src http://deb.debian.org/debian $suite main"
     target=/etc/apt/sources.list.d/tovrin-deb-src.list
     printf '%s\n' "$lines" | as_root tee "$target" >/dev/null
   fi
