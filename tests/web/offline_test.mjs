@@ -34,6 +34,16 @@ test('the manifest makes it installable, and the page opens and calculates offli
   assert.deepEqual(installabilityErrors.map((e) => e.errorId), []);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.reload({ waitUntil: 'load' }); // now under the service worker's control
+  // Every file the page has loaded (each of its modules too) is in the
+  // service worker's cache: the browser's own cache may hide one missing.
+  const notKept = await page.evaluate(async () => {
+    await document.fonts.ready;
+    const loaded = performance.getEntriesByType('resource').map((e) => e.name)
+      .filter((url) => url.startsWith(location.origin));
+    const kept = await Promise.all(loaded.map((url) => caches.match(url, { ignoreSearch: true })));
+    return loaded.filter((_, i) => !kept[i]);
+  });
+  assert.deepEqual(notKept, []);
   await page.setOfflineMode(true);
   await page.reload({ waitUntil: 'load' });
   await page.waitForSelector('html[data-ready]');

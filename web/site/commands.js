@@ -1,0 +1,64 @@
+// The commands, each run by the core (compiled to WebAssembly) and guarded
+// there, and the dialog that says what stopped one.
+import TovrinCore from './core.js';
+import { buttons } from './facts.js';
+import { form } from './form.js';
+import { tr } from './language.js';
+
+const $ = (id) => document.getElementById(id);
+
+// What stopped a command (the core's Failure), in the window's words for it.
+const failureWords = {
+  Overflow: ['Overflow', 'Overflow: an amount or the total is too large to calculate.'],
+  OutOfMemory: ['Out of memory', 'There is not enough memory to finish the calculation.'],
+  Other: ['Error', 'An unexpected error stopped the calculation.'],
+};
+let Failure = null;
+let calculator = null;
+
+// Loads the core and gives it the page's form; the page is ready (html
+// data-ready) once it has.
+export function startCore() {
+  return TovrinCore().then((core) => {
+    Failure = core.Failure;
+    calculator = new core.Calculator(form);
+    performance.mark('core-ready');
+    document.documentElement.dataset.ready = '';
+  });
+}
+
+const dialog = $('error');
+let focusAfterError = null;
+function report(failure) {
+  if (failure === Failure.None) return;
+  const kind = Object.keys(failureWords).find((name) => Failure[name] === failure) ?? 'Other';
+  const [title, text] = failureWords[kind].map(tr);
+  $('error-title').textContent = title;
+  $('error-text').textContent =
+    `${text} ${tr('Nothing has been changed. Correct the amount and try again.')}`;
+  focusAfterError = document.activeElement;
+  dialog.showModal();
+  $('error-ok').focus();
+}
+$('error-ok').addEventListener('click', () => dialog.close());
+dialog.addEventListener('close', () => {
+  // As in the window: the page carries on as it was, the focus included.
+  (focusAfterError && document.contains(focusAfterError) ? focusAfterError : $(buttons.calculate)).focus();
+  focusAfterError = null;
+});
+
+export const dialogOpen = () => dialog.open;
+
+// Runs the command `name` (calculate, reset or exit), unless the core is
+// still loading or the dialog is up.
+export function run(name) {
+  if (!calculator || dialog.open) return;
+  $('closed').hidden = true;
+  report(calculator[name]());
+}
+
+export const typed = () => calculator?.typed();
+
+// Whether Reset has just taken an evening that takeBack brings back.
+export const canTakeBack = () => calculator?.canTakeBack();
+export const takeBack = () => report(calculator.takeBack());
