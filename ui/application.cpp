@@ -14,6 +14,7 @@
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/identity.h"
+#include "ui/qt_workarounds/workarounds.h"
 #include "ui/startup_language.h"
 
 namespace tovrin::ui {
@@ -65,6 +66,7 @@ void SetUpApplication() {
   QGuiApplication::setDesktopFileName(QStringLiteral(TOVRIN_APP_ID));
   InstallTranslations();
   InstallAccessibleInterfaces();
+  qt_workarounds::KeepInputMethodKeysInOrder();
 }
 
 namespace {

@@ -7,7 +7,8 @@ namespace tovrin::ui {
 
 // Everything the program sets up once the QApplication exists and before
 // its window: its name, version and the desktop entry it belongs to, the
-// language it speaks, and how screen readers see its controls. Called once,
+// language it speaks, how screen readers see its controls, and that an
+// input method hands keys on in the order typed. Called once,
 // right after the QApplication is made, by the program and by anything that
 // must start exactly like it (the window tests, the start-up probe).
 void SetUpApplication();

@@ -15,6 +15,12 @@ class QWidget;
 
 namespace tovrin::ui::qt_workarounds {
 
+// Has everything already come from IBus (earlier keys' answers, committed
+// text) dealt with before Qt looks at the next key, so that keys typed fast
+// on a busy machine arrive in the order typed. Call once, after the
+// QApplication exists. X11.
+void KeepInputMethodKeysInOrder();
+
 // Mends what Qt's accessibility reports for a plain top-level window and for
 // line edits. Call once, after the QApplication exists and before any
 // window is shown. Any platform.

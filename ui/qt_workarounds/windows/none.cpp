@@ -15,4 +15,6 @@ void ReactivateAfterDialog(QWidget* /*window*/) {}
 
 void ForwardKeysToScreenReader() {}
 
+void KeepInputMethodKeysInOrder() {}
+
 }  // namespace tovrin::ui::qt_workarounds
