@@ -58,6 +58,8 @@ bool LoadWindowTranslation(QTranslator& translator) {
                          QStringLiteral(":/i18n"));
 }
 
+void PrepareApplication() { qt_workarounds::AskInputMethodInTurn(); }
+
 void SetUpApplication() {
   // The name is also the window class on X11, which the desktop entry's
   // StartupWMClass names; the desktop file name is the app id on Wayland.

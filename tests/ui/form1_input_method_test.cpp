@@ -182,6 +182,7 @@ class Form1HangulTest : public InputMethodTest {
 };
 
 int main(int argc, char* argv[]) {
+  tovrin::ui::PrepareApplication();
   QApplication app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
   tovrin::ui::SetUpApplication();
