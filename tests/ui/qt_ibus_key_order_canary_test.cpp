@@ -1,10 +1,14 @@
-// Tells when ui/qt_workarounds/linux/ibus_key_order.cpp can go: Qt's own
-// IBus input context, without the workaround, against a stub IBus (its
+// Watches what ui/qt_workarounds/linux/ibus_key_order.cpp relies on: Qt's
+// own IBus input context, without the workaround, against a stub IBus (its
 // portal interface, on the test's private session bus) that holds its
 // answer to the "1" typed first until the "2" typed after it has been asked
-// about and answered, "not the engine's" to both. Typed in order at the X
-// server, they reach Qt 6.4's box in the order of the answers: "21". A Qt
-// that keeps a key behind the earlier ones still waiting types "12".
+// about and answered (or five seconds have passed), "not the engine's" to
+// both. Typed in order at the X server, they reach Qt 6.4's box, asking in
+// its default way, in the order of the answers: "21"; a Qt that keeps a key
+// behind the earlier ones still waiting types "12", and the workaround can
+// go. With IBUS_ENABLE_SYNC_MODE=1, the switch the workaround sets, Qt
+// waits for each answer and types "12"; a Qt that no longer honours it
+// types "21", and the workaround no longer holds.
 //
 // Three parts of this one program: the test; the stub (--stub-ibus); and
 // the typist (--typist), a window with one box and Qt's IBus input context
@@ -18,6 +22,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -45,6 +50,10 @@ class StubIbus : public QDBusVirtualObject {
       const bool press = (arguments.value(2).toUInt() & kReleaseMask) == 0;
       if (press && keysym == kKeysym1) {
         held_ = message;
+        // A Qt that waits for this answer never asks about the 2.
+        QTimer::singleShot(5000, [this] {
+          if (held_.type() == QDBusMessage::MethodCallMessage) AnswerHeld();
+        });
         return true;
       }
       bus_.send(message.createReply(QVariant(false)));
@@ -104,15 +113,37 @@ class QtIbusKeyOrderCanary : public QObject {
   Q_OBJECT
 
  private slots:
-  void asynchronousModeStillTypesInAnswerOrder() {
+  void qtTypesInTheOrderOfTheAnswers_data() {
+    QTest::addColumn<QString>("sync_mode");  // IBUS_ENABLE_SYNC_MODE, empty for unset
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("when_not");  // what it means when the box holds else
+    QTest::newRow("asking without waiting, Qt's default, types in answer order")
+        << QString() << QStringLiteral("21")
+        << QStringLiteral(
+               "Qt's IBus input context now types keys in the order typed while "
+               "an earlier answer is late: remove "
+               "ui/qt_workarounds/linux/ibus_key_order.cpp");
+    QTest::newRow("IBUS_ENABLE_SYNC_MODE=1 still makes Qt wait for each answer")
+        << QStringLiteral("1") << QStringLiteral("12")
+        << QStringLiteral(
+               "Qt no longer waits for each answer with IBUS_ENABLE_SYNC_MODE=1: "
+               "ui/qt_workarounds/linux/ibus_key_order.cpp no longer keeps "
+               "keys in order");
+  }
+  void qtTypesInTheOrderOfTheAnswers() {
+    QFETCH(QString, sync_mode);
+    QFETCH(QString, typed);
+    QFETCH(QString, when_not);
     QProcess stub;
     stub.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--stub-ibus")});
     QVERIFY(stub.waitForReadyRead(30000) && stub.readLine().startsWith("ready"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("ibus"));
     environment.insert(QStringLiteral("IBUS_USE_PORTAL"), QStringLiteral("1"));
-    // Qt's default: it asks without waiting for each answer.
-    environment.remove(QStringLiteral("IBUS_ENABLE_SYNC_MODE"));
+    if (sync_mode.isEmpty())
+      environment.remove(QStringLiteral("IBUS_ENABLE_SYNC_MODE"));
+    else
+      environment.insert(QStringLiteral("IBUS_ENABLE_SYNC_MODE"), sync_mode);
     QProcess typist;
     typist.setProcessEnvironment(environment);
     typist.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -123,11 +154,9 @@ class QtIbusKeyOrderCanary : public QObject {
     stub.kill();
     stub.waitForFinished();
     QVERIFY(finished && typist.exitCode() == 0);
-    const QString typed = QString::fromUtf8(typist.readAllStandardOutput()).trimmed();
-    QVERIFY2(typed != QStringLiteral("12"),
-             "Qt's IBus input context now types keys in the order typed while an earlier "
-             "answer is late: remove ui/qt_workarounds/linux/ibus_key_order.cpp");
-    QCOMPARE(typed, QStringLiteral("21"));
+    const QString box = QString::fromUtf8(typist.readAllStandardOutput()).trimmed();
+    QVERIFY2(box == typed,
+             qPrintable(QStringLiteral("box holds \"%1\": %2").arg(box, when_not)));
   }
 };
 
