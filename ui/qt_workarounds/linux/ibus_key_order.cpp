@@ -27,7 +27,10 @@
 //     ("san307"). So before Qt looks at each key from the X server, this
 //     delivers the window system's queue, then the queued calls.
 // With sync mode alone, or with async mode and the queued calls alone,
-// form1_input_method_tests fails on a busy machine.
+// form1_input_method_tests fails on a busy machine. Sync mode stays even
+// though the deliveries do most of the work: asking without waiting leaves
+// an earlier answer that comes in after the deliveries and before Qt looks
+// at the new key's own answer free to land after it.
 //
 // Upstream: IBus's reports of fast keys reordered by asynchronous handling,
 // ibus/ibus issues 2486 ("Keyboard input gets jumbled when typing fast")
@@ -35,13 +38,13 @@
 // 2026-12-14 for "ibus key events out of order fast typing" and
 // "filterEvent reply.isFinished"). The newest qtbase source read
 // (src/plugins/platforminputcontexts/ibus/qibusplatforminputcontext.cpp)
-// still types a key whose answer is in at once, and still leaves
-// asynchronous asking the default.
+// still types a key whose answer is in at once.
 //
-// When it can go: qt_ibus_key_order_canary fails on
-// asynchronousModeStillTypesInAnswerOrder once Qt's default asking keeps
-// keys in the order typed. Then delete this file and make both functions
-// do nothing in this room (as windows/none.cpp's do);
+// When it can go: qt_ibus_key_order_canary's row "asking without waiting,
+// Qt's default, types in answer order" fails once Qt keeps keys in the
+// order typed by itself (its IBUS_ENABLE_SYNC_MODE=1 row fails if Qt stops
+// honouring the switch this relies on). Then delete this file and make
+// both functions do nothing in this room (as windows/none.cpp's do);
 // form1_input_method_tests' fast rows and its Enter rows stay and must
 // pass. X11 only: on Wayland an input method normally speaks to the
 // compositor, not to Qt.
