@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
   using namespace tovrin::ui;
   FontConfigStart fonts;
   StartupGuard guard(TOVRIN_EXECUTABLE);
+  PrepareApplication();
   QApplication app(argc, argv);
   guard.Started();
   SetUpApplication();

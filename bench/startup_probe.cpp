@@ -112,6 +112,7 @@ int main(int argc, char* argv[]) {
 #ifdef PROBE_FORM1
   using namespace tovrin::ui;
   FontConfigStart fonts;
+  PrepareApplication();
 #endif
   QApplication app(argc, argv);
 #ifdef PROBE_FORM1

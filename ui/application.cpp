@@ -80,6 +80,8 @@ bool LoadWindowTranslation(QTranslator& translator) {
   return false;
 }
 
+void PrepareApplication() { qt_workarounds::AskInputMethodInTurn(); }
+
 void SetUpApplication() {
   // The name is also the window class on X11, which the desktop entry's
   // StartupWMClass names; the desktop file name is the app id on Wayland.
@@ -91,6 +93,9 @@ void SetUpApplication() {
   // Keys reach a screen reader before the window, one answer per key (X11
   // and Wayland; elsewhere this does nothing).
   qt_workarounds::ForwardKeysToScreenReader();
+  // Keys typed through an input method reach the boxes in the order typed
+  // (X11; elsewhere this does nothing).
+  qt_workarounds::KeepInputMethodKeysInOrder();
 }
 
 namespace {

@@ -7,12 +7,19 @@ class QTranslator;
 
 namespace tovrin::ui {
 
+// What must be settled before the QApplication is made, because Qt reads
+// it as it starts: that an input method is asked about one key at a time.
+// Called once, just before the QApplication, by the program and by anything
+// that calls SetUpApplication.
+void PrepareApplication();
+
 // Everything the program sets up once the QApplication exists and before
 // its window: its name, version and the desktop entry it belongs to, the
 // language it speaks, how screen readers see its controls and how its keys
-// reach one. Called once, right after the QApplication is made, by the
-// program and by anything that must start exactly like it (the window
-// tests, the start-up probe).
+// reach one, and that an input method hands keys on in the order typed.
+// Called once, right after the QApplication is made, by the program and by
+// anything that must start exactly like it (the window tests, the start-up
+// probe).
 void SetUpApplication();
 
 // Loads the window's own translation for the desktop's languages into

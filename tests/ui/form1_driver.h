@@ -34,6 +34,7 @@ using tovrin::ui::Form1;
 // object: QTEST_MAIN, plus the program's own set-up.
 #define TOVRIN_WINDOW_TEST_MAIN(TestObject)  \
   int main(int argc, char* argv[]) {         \
+    tovrin::ui::PrepareApplication();        \
     QApplication app(argc, argv);            \
     app.setAttribute(Qt::AA_Use96Dpi, true); \
     tovrin::ui::SetUpApplication();          \

@@ -13,16 +13,22 @@
 
 namespace {
 
-// Keys typed at the X server into the window, one after another, as a person
-// types them. The engine answers on its own time, and Qt may see a key's
-// release before the engine has handed back its press, so the caller waits
-// for what the keys should have done, not for the keys.
-bool TypeOnServer(QWidget* form, const QString& keys) {
+// Keys typed at the X server into the window, one after another, `pace`
+// milliseconds apart: 30 as a person types, 0 as fast as the driver sends
+// them. The engine answers on its own time, and Qt may see a key's release
+// before the engine has handed back its press, so the caller waits for what
+// the keys should have done, not for the keys.
+bool TypeOnServer(QWidget* form, const QString& keys, int pace = 30) {
   return QTest::qWaitForWindowActive(form) &&
          Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                             QStringLiteral("30")} +
+                             QString::number(pace)} +
                  keys.split(QLatin1Char(' ')));
 }
+
+// Twenty-two digits and a point, no digit beside its like, so that any two
+// keys swapped show in the box.
+const char* const kLongAmountKeys = "5 0 8 1 period 9 2 7 3 6 4 0 1 8 5 2 9 3 7 4 6 0 8";
+const char* const kLongAmount = "5081.927364018529374608";
 
 // Whether the text is Chinese characters only, as a pinyin composition
 // commits them.
@@ -46,14 +52,15 @@ class InputMethodTest : public WindowTest {
   // lands there, nothing is calculated until Alt+C, which gives the row's
   // total and marks the box where part of it did not count.
   void TypeThenCalculate() {
+    QFETCH(int, pace);
     QFETCH(QString, keys);
     QFETCH(QString, text);
     QFETCH(QString, total);
     QFETCH(bool, marked);
     Box("txtClothing")->setFocus();
-    QVERIFY(TypeOnServer(form_.get(), keys + " 7"));
-    // The engine hands keys back in the order typed, so once the 7 typed
-    // last is in the box, every key before it has been dealt with.
+    QVERIFY(TypeOnServer(form_.get(), keys + " 7", pace));
+    // The keys reach the box in the order typed, so once the 7 typed last
+    // is in the box, every key before it has been dealt with.
     QTRY_COMPARE_WITH_TIMEOUT(Box("txtClothing")->text(), text + "7", 10000);
     QCOMPARE(Total(), QString());
     QCOMPARE(Focused(), QString("txtClothing"));
@@ -71,18 +78,24 @@ class Form1InputMethodTest : public InputMethodTest {
 
  private slots:
   void typingReachesTheBox_data() {
+    QTest::addColumn<int>("pace");  // milliseconds between keys
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");   // the box's text once the engine has answered
     QTest::addColumn<QString>("total");  // after Alt+C
     QTest::addColumn<bool>("marked");    // part of the text did not count
     // Pinyin has no composition for digits: they go straight through.
-    QTest::newRow("digits and the point pass straight through") << "3 0 period 5"
+    QTest::newRow("digits and the point pass straight through") << 30 << "3 0 period 5"
                                                                 << "30.5"
                                                                 << "30.57" << false;
+    // Typed faster than the engine answers, on a busy machine too, a long
+    // amount lands digit for digit as typed: a digit that overtook another
+    // would change the amount with nothing marked.
+    QTest::newRow("a long amount typed fast keeps its order")
+        << 0 << kLongAmountKeys << kLongAmount << "5081.927" << false;
     // Enter ends a composition by committing its letters as typed. It is
     // the engine's key then, so nothing is calculated.
     QTest::newRow("Enter commits a composition's letters and does not calculate")
-        << "3 0 s a n Return"
+        << 30 << "3 0 s a n Return"
         << "30san"
         << "30" << true;
   }
@@ -141,30 +154,35 @@ class Form1HangulTest : public InputMethodTest {
   }
 
   void typingReachesTheBox_data() {
+    QTest::addColumn<int>("pace");  // milliseconds between keys
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");   // the box's text once the engine has answered
     QTest::addColumn<QString>("total");  // after Alt+C
     QTest::addColumn<bool>("marked");    // part of the text did not count
-    // A digit is no Hangul letter: it goes straight through.
-    QTest::newRow("digits and the point pass straight through") << "3 0 period 5"
+    // A digit is no Hangul letter: it goes straight through, in order
+    // however fast it comes.
+    QTest::newRow("digits and the point pass straight through") << 30 << "3 0 period 5"
                                                                 << "30.5"
                                                                 << "30.57" << false;
+    QTest::newRow("a long amount typed fast keeps its order")
+        << 0 << kLongAmountKeys << kLongAmount << "5081.927" << false;
     // The amount counts; the word after it lands as the syllables it
     // composed (the 7 typed last ends the second one) and is marked.
     QTest::newRow("an amount, then a word")
-        << "4 0 space g k s r m f" << QString::fromUtf8("40 한글") << "40" << true;
+        << 30 << "4 0 space g k s r m f" << QString::fromUtf8("40 한글") << "40" << true;
     // A digit typed after letters ends their syllable and is typed itself.
     QTest::newRow("a digit ends a syllable")
-        << "g k s 4" << QString::fromUtf8("한4") << "0" << true;
+        << 30 << "g k s 4" << QString::fromUtf8("한4") << "0" << true;
     // Enter ends the syllable being composed and then reaches the box,
     // where it runs no command: nothing is calculated.
     QTest::newRow("Enter commits a composition and does not calculate")
-        << "3 0 g k s k Return" << QString::fromUtf8("30하나") << "30" << true;
+        << 30 << "3 0 g k s k Return" << QString::fromUtf8("30하나") << "30" << true;
   }
   void typingReachesTheBox() { TypeThenCalculate(); }
 };
 
 int main(int argc, char* argv[]) {
+  tovrin::ui::PrepareApplication();
   QApplication app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
   tovrin::ui::SetUpApplication();

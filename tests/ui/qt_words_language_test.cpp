@@ -23,6 +23,7 @@ constexpr char kChildFlag[] = "--say-the-words";
 // the first and last of a box's context menu (without the shortcut Qt may
 // add after a tab), then two of a message box's buttons.
 int SayTheWords(int argc, char* argv[]) {
+  tovrin::ui::PrepareApplication();
   QApplication app(argc, argv);
   // The locale named must exist, or the row would test the C locale.
   if (std::setlocale(LC_ALL, "") == nullptr) {

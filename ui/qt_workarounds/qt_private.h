@@ -4,6 +4,7 @@
 // fails when Qt stops exporting or honouring it.
 #pragma once
 
+#include <QtCore/qeventloop.h>
 #include <QtGui/qtguiglobal.h>
 #include <QtGlobal>
 
@@ -22,5 +23,17 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
                                                Qt::KeyboardModifiers mods,
                                                const QString& text, bool autorep,
                                                ushort count);
+
+// The one member of Qt's platform interface (qpa/qwindowsysteminterface.h,
+// not installed with Qt's public headers) the fence calls: delivers every
+// event the platform plugin has queued for the window system (keys it has
+// decided on, among them) at once, on the GUI thread. Exported by QtGui as
+// private API; Qt 6.4.2 checked. Used by linux/ibus_key_order.cpp, so that
+// keys decided earlier land before text an input method committed later.
+// Nothing in the program includes Qt's own declaration of this class.
+class Q_GUI_EXPORT QWindowSystemInterface {
+ public:
+  static bool sendWindowSystemEvents(QEventLoop::ProcessEventsFlags flags);
+};
 
 QT_END_NAMESPACE

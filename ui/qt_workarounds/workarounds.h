@@ -15,6 +15,18 @@ class QWidget;
 
 namespace tovrin::ui::qt_workarounds {
 
+// Has Qt wait for IBus's answer to each key, unless the user chose how Qt
+// should ask (IBUS_ENABLE_SYNC_MODE), so that keys typed fast on a busy
+// machine arrive in the order typed. Call once, before the QApplication is
+// made: Qt reads the setting when it starts its input context. X11.
+void AskInputMethodInTurn();
+
+// Has everything already come from IBus (text an engine committed, earlier
+// keys' answers) dealt with before Qt looks at the next key, so that the key
+// after Enter lands after the composition Enter committed. Call once, after
+// the QApplication exists. X11.
+void KeepInputMethodKeysInOrder();
+
 // Mends what Qt's accessibility reports for a plain top-level window and for
 // line edits. Call once, after the QApplication exists and before any
 // window is shown. Any platform.

@@ -15,4 +15,8 @@ void ReactivateAfterDialog(QWidget* /*window*/) {}
 
 void ForwardKeysToScreenReader() {}
 
+void AskInputMethodInTurn() {}
+
+void KeepInputMethodKeysInOrder() {}
+
 }  // namespace tovrin::ui::qt_workarounds
