@@ -259,6 +259,7 @@ QString WordsOf(QWidget* form) {
 
 // In a child: the window as the program starts it here, and what it says.
 int SayTheWindowsWords(int argc, char* argv[]) {
+  tovrin::ui::PrepareApplication();
   QApplication app(argc, argv);
   tovrin::ui::SetUpApplication();
   Form1 form;
@@ -668,6 +669,7 @@ class Form1LanguageTest : public WindowTest {
 int main(int argc, char* argv[]) {
   if (argc > 1 && QByteArray(argv[1]) == kSayTheWordsFlag)
     return SayTheWindowsWords(argc, argv);
+  tovrin::ui::PrepareApplication();
   QApplication app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
   tovrin::ui::SetUpApplication();
