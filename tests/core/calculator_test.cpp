@@ -6,6 +6,7 @@
 #include <new>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 
 #include "core/overflow_error.h"
 #include "support/recording_form.h"
@@ -187,7 +188,9 @@ TEST(Calculator, TakeBackNeverBringsAnOldEveningOverANewerOne) {
           ASSERT_EQ(calculator.Reset(), Failure::None) << c.why;
           break;
         case kType7:
-          form.texts[0] = "7";
+          // Assigned as a string: GCC 12 at -O3 warns wrongly (-Wrestrict,
+          // GCC bug 105329) about a literal assigned into a string here.
+          form.texts[0] = std::string("7");
           calculator.Typed();
           break;
         case kUndo:
