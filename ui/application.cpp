@@ -121,7 +121,6 @@ struct HeldMessage {
 
 // Start-up happens once, on one thread, before any other thread exists.
 const char* program_name = "";
-const QTranslator* startup_words = nullptr;
 bool starting = false;
 std::vector<HeldMessage> held;
 QtMessageHandler previous = nullptr;
@@ -148,9 +147,11 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
   const std::string wayland = Variable("WAYLAND_DISPLAY");
   const bool no_display = display.empty() && wayland.empty();
   const char* english = no_display ? kNoDisplayText : kNoConnectionText;
-  QString line = startup_words != nullptr
-                     ? startup_words->translate(kStartupContext, english)
-                     : QString();
+  // Loaded here, on the one path that needs it, so that a start that goes
+  // well loads the window's translation once, in InstallTranslations.
+  QTranslator words;
+  LoadWindowTranslation(words);
+  QString line = words.translate(kStartupContext, english);
   if (line.isEmpty()) line = QString::fromUtf8(english);
   if (!no_display) {
     std::string names;
@@ -166,11 +167,7 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 
 }  // namespace
 
-StartupGuard::StartupGuard(const char* program)
-    : words_(std::make_unique<QTranslator>()) {
-  // Loaded now, while all is well, rather than inside the fatal error.
-  LoadWindowTranslation(*words_);
-  startup_words = words_.get();
+StartupGuard::StartupGuard(const char* program) {
   program_name = program;
   starting = true;
   previous = qInstallMessageHandler(HoldOrFail);
@@ -188,7 +185,6 @@ void StartupGuard::Started() {
 StartupGuard::~StartupGuard() {
   Started();
   qInstallMessageHandler(previous);
-  startup_words = nullptr;
 }
 
 }  // namespace tovrin::ui

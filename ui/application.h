@@ -1,8 +1,6 @@
 // Who the program says it is, and how it starts.
 #pragma once
 
-#include <memory>
-
 class QTranslator;
 
 namespace tovrin::ui {
@@ -42,7 +40,8 @@ bool LoadWindowTranslation(QTranslator& translator);
 // status 1. Make one before the QApplication and call Started() once that
 // exists: Qt's messages in between are held back, and passed on as usual
 // when the start went well. The line is in the window's language: the
-// guard loads the window's translation (LoadWindowTranslation) for it.
+// guard loads the window's translation (LoadWindowTranslation) for it when
+// it is needed.
 class StartupGuard {
  public:
   explicit StartupGuard(const char* program);
@@ -51,9 +50,6 @@ class StartupGuard {
   StartupGuard& operator=(const StartupGuard&) = delete;
 
   void Started();
-
- private:
-  std::unique_ptr<QTranslator> words_;
 };
 
 }  // namespace tovrin::ui
