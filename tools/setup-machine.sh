@@ -72,10 +72,12 @@ windows_packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-6
 windows_program_packages=(ninja-build perl dpkg-dev qt6-base-dev-tools nsis
                           xvfb xauth xdotool openbox fonts-liberation2)
 # The web page: emscripten for the core, GoogleTest's source to build its
-# tests with it, node to run them and to build the page, WOFF2's compressor
-# for the caption face, and Chromium for the page's tests. npm comes with
-# some builds of node; Debian packs it apart.
-web_packages=(cmake make g++ libfast-float-dev googletest emscripten nodejs woff2 chromium)
+# tests with it, node to run them and to build the page, fontTools (with
+# Brotli, to read WOFF2) to cut the caption face down and WOFF2's compressor
+# for it, and Chromium for the page's tests. npm comes with some builds of
+# node; Debian packs it apart.
+web_packages=(cmake make g++ libfast-float-dev googletest emscripten nodejs
+              python3-fonttools python3-brotli woff2 chromium)
 case $command in
   run) ;;
   test | release-tests | sanitize) packages+=("${test_packages[@]}") ;;
