@@ -14,18 +14,30 @@
 //     The icon for Windows (the .exe's and the window's there): one
 //     Windows icon file with the icon drawn at each size as the window icon
 //     is, each stored as PNG, which Windows reads at every size since Vista.
+//   svg_pixels png ICON.svg OUTPUT.png SIZE [BACKGROUND]
+//     The icon at SIZE pixels square as a PNG file, drawn as the window icon
+//     is; on BACKGROUND (a colour such as #000000) where given, so that no
+//     pixel is transparent, else on a transparent square. The page's icons.
+//   svg_pixels maskable DRAWING.svg OUTPUT.png SIZE
+//     The dancing couple as an icon that a phone may cut to any shape: on
+//     its own black ground, which fills the square, with everything drawn
+//     that is not black (the couple) inside the central circle of 80 % of the
+//     side that every such shape keeps.
 //   svg_pixels recording DRAWING.svg OUTPUT.inc
 //     The same drawing recorded as Qt SVG paints it, into a QPicture at the
 //     drawing's own size: the bytes (QPicture::data()) that
 //     decorative_picture.cpp replays wherever the window is scaled, so that
 //     the program draws the couple crisply at any scale without Qt SVG.
 #include <QBuffer>
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -128,6 +140,82 @@ bool Ico(QSvgRenderer& renderer, char* args[], int count, QByteArray& out) {
   return true;
 }
 
+bool Png(const QImage& image, QByteArray& out) {
+  QBuffer buffer(&out);
+  buffer.open(QIODevice::WriteOnly);
+  // Quality 0: zlib's strongest compression.
+  return image.save(&buffer, "PNG", 0);
+}
+
+bool IconPng(QSvgRenderer& renderer, char* args[], int count, QByteArray& out) {
+  QList<int> sizes;
+  if (count < 1 || count > 2 || !Sizes(args, 1, 4096, sizes)) return false;
+  QImage image = IconImage(renderer, sizes[0]);
+  if (count == 2) {
+    const QColor background = QColor::fromString(QByteArrayView(args[1]));
+    if (!background.isValid()) {
+      std::fprintf(stderr, "svg_pixels: bad colour %s\n", args[1]);
+      return false;
+    }
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(background);
+    QPainter(&opaque).drawImage(0, 0, image);
+    image = opaque;
+  }
+  return Png(image, out);
+}
+
+// The drawing's part that is not black ground, in the drawing's own size.
+QRectF VisiblePart(QSvgRenderer& renderer) {
+  // Drawn larger, so that the edge is found to a fraction of a pixel.
+  constexpr int kScale = 4;
+  QImage image(renderer.defaultSize() * kScale, QImage::Format_RGB32);
+  {
+    QPainter painter(&image);
+    tovrin::ui::DrawDancingCouple(&painter, &renderer, QRectF(image.rect()));
+  }
+  int left = image.width(), top = image.height(), right = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qRed(row[x]) | qGreen(row[x]) | qBlue(row[x])) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  if (right < 0) return {};
+  return QRectF(QPointF(left, top) / kScale, QPointF(right + 1, bottom + 1) / kScale);
+}
+
+bool Maskable(QSvgRenderer& renderer, char* args[], int count, QByteArray& out) {
+  QList<int> sizes;
+  if (count != 1 || !Sizes(args, 1, 4096, sizes)) return false;
+  const int size = sizes[0];
+  const QRectF visible = VisiblePart(renderer);
+  if (visible.isEmpty()) {
+    std::fprintf(stderr, "svg_pixels: nothing but black ground to draw\n");
+    return false;
+  }
+  // The visible part's corners on a circle a little inside the safe one
+  // (radius 40 % of the side), which leaves room for the antialiased edge.
+  const double radius = 0.4 * size - 2.0;
+  const double halfDiagonal = std::hypot(visible.width(), visible.height()) / 2;
+  const double scale = radius / halfDiagonal;
+  const QPointF centre(size / 2.0, size / 2.0);
+  const QRectF drawing(centre - visible.center() * scale,
+                       QSizeF(renderer.defaultSize()) * scale);
+  QImage image(size, size, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  {
+    QPainter painter(&image);
+    tovrin::ui::DrawDancingCouple(&painter, &renderer, drawing);
+  }
+  return Png(image, out);
+}
+
 void Picture(QSvgRenderer& renderer, QByteArray& out) {
   QImage image(renderer.defaultSize(), QImage::Format_RGB32);
   {
@@ -163,14 +251,17 @@ void Recording(QSvgRenderer& renderer, QByteArray& out) {
 
 int main(int argc, char* argv[]) {
   const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-  if (!(((mode == "icon" || mode == "ico") && argc >= 5) ||
+  if (!(((mode == "icon" || mode == "ico" || mode == "png" || mode == "maskable") &&
+         argc >= 5) ||
         ((mode == "picture" || mode == "recording") && argc == 4))) {
     std::fprintf(stderr,
                  "usage: %s icon ICON.svg OUTPUT.inc SIZE...\n"
                  "       %s ico ICON.svg OUTPUT.ico SIZE...\n"
+                 "       %s png ICON.svg OUTPUT.png SIZE [BACKGROUND]\n"
+                 "       %s maskable DRAWING.svg OUTPUT.png SIZE\n"
                  "       %s picture DRAWING.svg OUTPUT.inc\n"
                  "       %s recording DRAWING.svg OUTPUT.inc\n",
-                 argv[0], argv[0], argv[0], argv[0]);
+                 argv[0], argv[0], argv[0], argv[0], argv[0], argv[0]);
     return 2;
   }
   QSvgRenderer renderer(QString::fromLocal8Bit(argv[2]));
@@ -180,12 +271,17 @@ int main(int argc, char* argv[]) {
   }
 
   QByteArray out;
-  if (mode != "ico")
+  const bool binary = mode == "ico" || mode == "png" || mode == "maskable";
+  if (!binary)
     out = "// Generated by svg_pixels from " +
           QFileInfo(QString::fromLocal8Bit(argv[2])).fileName().toUtf8() +
           "; do not edit.\n";
   if (mode == "ico") {
     if (!Ico(renderer, argv + 4, argc - 4, out)) return 2;
+  } else if (mode == "png") {
+    if (!IconPng(renderer, argv + 4, argc - 4, out)) return 2;
+  } else if (mode == "maskable") {
+    if (!Maskable(renderer, argv + 4, argc - 4, out)) return 2;
   } else if (mode == "icon") {
     if (!Icon(renderer, argv + 4, argc - 4, out)) return 2;
   } else if (mode == "picture") {
