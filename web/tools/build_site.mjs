@@ -209,8 +209,13 @@ writeFileSync(join(outDir, 'index.html'), html);
 // cache's name changes with any file, so a new build replaces the old
 // cache. The browser keeps the worker's own scripts itself.
 const workerScripts = ['sw.js', 'site-cache.js'];
+// The home-screen icons (PNG) are fetched by the browser when it installs
+// the page, never by the page: keeping them would more than double what a
+// first visit downloads.
+const homeScreenIcon = (f) => f.endsWith('.png');
 const files = readdirSync(outDir)
   .filter((f) => !workerScripts.includes(f) && !f.endsWith('.zip') && statSync(join(outDir, f)).isFile())
+  .filter((f) => !homeScreenIcon(f))
   .sort();
 const hash = createHash('sha256');
 for (const f of files) hash.update(f).update(readFileSync(join(outDir, f)));
