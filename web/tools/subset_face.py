@@ -16,9 +16,8 @@ It loses:
   4. the legacy `kern` table, which GPOS repeats: in this face it is longer
      than its 16-bit length field can say, and Firefox's font checker then
      rejects it and logs errors on every load;
-  5. the TrueType hinting (instructions, hdmx): two thirds of the glyph
-     data, which phones and Macs never use and browsers elsewhere use at most
-     in one direction;
+  5. the TrueType hinting (instructions, hdmx): most of the glyph data,
+     which phones and Macs ignore;
   6. its name: the face's licence lets a changed copy go out only under a
      name other than the original, so the family is renamed; the copyright,
      the licence and its address stay in the name table, as the licence asks.
