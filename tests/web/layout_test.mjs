@@ -118,13 +118,19 @@ test('on a phone Enter moves from box to box and on to Calculate; wider, the win
   // Turned to the window's width (a tablet on its side): the window's tab
   // order, the focus kept.
   await page.setViewport({ width: 800, height: 700, hasTouch: true, isMobile: true });
-  await page.waitForFunction(() => document.querySelector('button').id === 'cmdCalculate');
+  await page.waitForFunction(() => document.querySelector('button').id === 'cmdCalculate', { timeout: 5000 });
   const order = await page.$$eval('#Form1 button, #Form1 input, #Form1 [tabindex]', (all) => all.map((e) => e.id));
   assert.deepEqual(order, ['cmdCalculate', 'cmdReset', 'cmdExit', 'txtTransportation', 'txtClothing',
     'txtTickets', 'txtFlowers', 'txtDinner', 'Picture1']);
   assert.equal(await focused(), 'cmdReset');
   const wideHints = await page.$$eval('input', (all) => all.map((e) => e.enterKeyHint));
   assert.deepEqual(wideHints, Array(5).fill(''));
+  // And back to one column.
+  await page.setViewport({ width: 360, height: 740, hasTouch: true, isMobile: true });
+  await page.waitForFunction(() => document.querySelector('#Form1 button').id === 'cmdCalculate' &&
+    document.querySelector('#Form1 button').previousElementSibling?.id !== 'title', { timeout: 5000 });
+  assert.equal((await page.$$eval('#Form1 button, #Form1 input', (all) => all.map((e) => e.id)))[0], 'txtTransportation');
+  assert.equal(await focused(), 'cmdReset');
   await page.close();
 });
 
