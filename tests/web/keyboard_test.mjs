@@ -29,21 +29,36 @@ async function typeEvening(page, amounts) {
   }
 }
 
-test('the focus starts on Calculate and Tab walks the window\'s order, the picture included', async () => {
+// Whether the page took a key from the browser (preventDefault): each
+// keydown's verdict, in order, as the browser sees it after the page.
+const watchPrevented = (page) => page.evaluate(() => {
+  window.prevented = [];
+  window.addEventListener('keydown', (e) => window.prevented.push(e.defaultPrevented));
+});
+const prevented = (page) => page.evaluate(() => window.prevented.splice(0));
+
+test('the focus starts on Calculate, Tab walks the window\'s order, the picture included, and goes on to the browser', async () => {
   const page = await open(served.browser, served.server.url);
   assert.equal(await focused(page), 'cmdCalculate');
+  await watchPrevented(page);
   const forward = [];
   for (let i = 0; i < tabOrder.length; ++i) {
     await page.keyboard.press('Tab');
     forward.push(await focused(page));
   }
-  assert.deepEqual(forward, [...tabOrder.slice(1), 'cmdCalculate']);
+  // After the picture the focus leaves the page, as on any page.
+  assert.deepEqual(forward, [...tabOrder.slice(1), '']);
+  await page.focus('#Picture1');
   const backward = [];
   for (let i = 0; i < tabOrder.length; ++i) {
     await chord(page, ['Shift'], 'Tab');
     backward.push(await focused(page));
   }
-  assert.deepEqual(backward, [...tabOrder].reverse());
+  // Before Calculate the focus leaves the page too (where it goes then is
+  // the browser's: headless Chromium comes round to the picture).
+  assert.deepEqual(backward.slice(0, -1), [...tabOrder.slice(0, -1).reverse()]);
+  // Shift goes down before each Shift+Tab: a keydown of its own.
+  assert.deepEqual(await prevented(page), Array(3 * tabOrder.length).fill(false));
   assert.deepEqual(page.errors, []);
   await page.close();
 });
@@ -186,17 +201,77 @@ test('the total can be selected and copied', async () => {
   await page.close();
 });
 
-test('Exit in a tab clears the evening and says the tab can be closed', async () => {
+// The evening as the page shows it: the boxes, the total, the marks and
+// the focus.
+const eveningOf = (page) => page.evaluate(() => ({
+  texts: [...document.querySelectorAll('input')].map((e) => e.value),
+  total: document.getElementById('lblTotalCost').value,
+  counted: [...document.querySelectorAll('[id$="-counted"]')].map((e) => e.textContent),
+  underlined: [...document.querySelectorAll('.mark .uncounted')].map((e) => e.textContent),
+  focus: document.activeElement?.id ?? '',
+  shown: !document.getElementById('Form1').hidden,
+}));
+const endNote = (page) => page.evaluate(() => {
+  const note = document.getElementById('closed');
+  return {
+    shown: !note.hidden && note.getClientRects().length > 0,
+    text: document.getElementById('closed-text').textContent,
+    lang: note.closest('[lang]').lang,
+    back: document.getElementById('back').textContent,
+    focus: document.activeElement?.id ?? '',
+  };
+});
+
+test('Exit in a tab keeps the evening: the note says the tab can be closed, and Ctrl+Z or its button brings everything back', async () => {
   const page = await open(served.browser, served.server.url);
-  await typeEvening(page, ['12']);
+  await typeEvening(page, ['12', '30 dollars']);
   await chord(page, ['Alt'], 'KeyC');
+  await page.focus('#txtClothing');
+  const evening = await eveningOf(page);
+  assert.equal(evening.total, '42');
   await chord(page, ['Alt'], 'KeyX');
-  assert.deepEqual(await textsOf(page), ['', '', '', '', '']);
-  assert.equal(await totalOf(page), '');
-  const note = await page.$eval('#closed', (e) => ({ hidden: e.hidden, text: e.textContent }));
-  assert.equal(note.hidden, false);
-  assert.match(note.text, /close this tab/);
+  assert.deepEqual(await endNote(page), {
+    shown: true,
+    text: 'The calculator has ended, and your amounts are kept. You can close this tab now.',
+    lang: 'en',
+    back: 'Back to the calculator',
+    focus: 'back',
+  });
+  assert.equal((await eveningOf(page)).shown, false);
+  // While it has ended, the access keys run nothing.
+  await chord(page, ['Alt'], 'KeyR');
+  await chord(page, ['Control'], 'KeyZ');
+  assert.equal((await endNote(page)).shown, false);
+  assert.deepEqual(await eveningOf(page), { ...evening, focus: 'cmdExit' });
+  // Exit by its button, and back by the note's.
+  await page.keyboard.press('Enter');
+  assert.equal((await endNote(page)).shown, true);
+  await page.keyboard.press('Enter');
+  assert.equal((await endNote(page)).shown, false);
+  assert.deepEqual(await eveningOf(page), { ...evening, focus: 'cmdExit' });
+  // The evening goes on.
+  await page.focus('#txtTickets');
+  await page.keyboard.type('8');
+  await chord(page, ['Alt'], 'KeyC');
+  assert.equal(await totalOf(page), '50');
+  assert.deepEqual(page.errors, []);
   await page.close();
+});
+
+test('Exit closes a window the browser lets the page close', async () => {
+  const opener = await open(served.browser, served.server.url);
+  const opened = new Promise((resolve) => served.browser.once('targetcreated', resolve));
+  await opener.evaluate((url) => { window.open(url, '_blank', 'popup'); }, served.server.url);
+  const target = await opened;
+  const page = await target.page();
+  await page.waitForSelector('html[data-ready]', { timeout: 10000 });
+  const gone = new Promise((resolve) => {
+    served.browser.on('targetdestroyed', (t) => { if (t === target) resolve('closed'); });
+  });
+  await page.evaluate(() => document.getElementById('cmdExit').click());
+  const timeout = new Promise((resolve) => { setTimeout(resolve, 5000, 'still open').unref(); });
+  assert.equal(await Promise.race([gone, timeout]), 'closed');
+  await opener.close();
 });
 
 test('German: its own access keys, and Alt+C still calculates', async () => {
@@ -291,3 +366,67 @@ test('the total typed back reads as shown, in every language', async () => {
   }
   assert.deepEqual(differences, []);
 });
+
+// A Mac, as the page sees one: its platform, in both the old and the new
+// property.
+const onMac = (page) => page.evaluateOnNewDocument(() => {
+  Object.defineProperty(navigator, 'platform', { get: () => 'MacIntel' });
+  Object.defineProperty(navigator, 'userAgentData', { get: () => ({ platform: 'macOS', mobile: false, brands: [] }) });
+});
+
+test('on a Mac the access keys are Ctrl+Option, and Command+Z takes back a Reset', async () => {
+  const page = await open(served.browser, served.server.url, { prepare: onMac });
+  await typeEvening(page, ['19.99', '5.01']);
+  await chord(page, ['Control', 'Alt'], 'KeyC');
+  assert.equal(await totalOf(page), '25');
+  await chord(page, ['Control', 'Alt'], 'KeyR');
+  assert.equal(await totalOf(page), '');
+  await chord(page, ['Meta'], 'KeyZ');
+  assert.deepEqual(await textsOf(page), ['19.99', '5.01', '', '', '']);
+  assert.equal(await totalOf(page), '25');
+  await page.close();
+});
+
+// Option with a letter types a character on a Mac (German: ⌥E €, ⌥L @;
+// ⌥X ≈): the page leaves it to the box and runs nothing.
+test('on a Mac, Option with a letter runs nothing and is left to type', async () => {
+  const page = await open(served.browser, served.server.url, { prepare: onMac });
+  await typeEvening(page, ['12', '30 dollars']);
+  await chord(page, ['Control', 'Alt'], 'KeyC');
+  await page.focus('#txtTickets');
+  const evening = await eveningOf(page);
+  await watchPrevented(page);
+  const keys = ['KeyE', 'KeyX', 'KeyC', 'KeyR', 'KeyL', 'KeyB'];
+  for (const key of keys) await chord(page, ['Alt'], key);
+  assert.deepEqual(await prevented(page), Array(keys.length * 2).fill(false));
+  assert.deepEqual(await eveningOf(page), evening);
+  assert.equal((await endNote(page)).shown, false);
+  await page.close();
+});
+
+// Ctrl+C where nothing is selected copies the total as shown; a selection
+// is copied as it is.
+for (const { where, select, tag, copied } of [
+  { where: 'cmdReset', tag: 'en', copied: '42.5' },
+  { where: 'txtTickets', tag: 'en', copied: '42.5' },
+  { where: 'txtClothing', select: true, tag: 'en', copied: '30.5 dollars' },
+  { where: 'cmdReset', tag: 'ar-EG', copied: '٤٢٫٥' },
+]) {
+  test(`Ctrl+C on ${where}${select ? ' with its text selected' : ''} (${tag}) copies ${copied}`, async () => {
+    const context = served.browser.defaultBrowserContext();
+    await context.overridePermissions(served.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const page = await open(served.browser, served.server.url, { languages: [tag] });
+    await page.bringToFront();
+    await page.evaluate(() => navigator.clipboard.writeText('before'));
+    await typeEvening(page, ['12', '30.5 dollars'].map((text) => (tag === 'ar-EG' ? text.replace('.', '٫') : text)));
+    await calculate(page);
+    await page.focus(`#${where}`);
+    if (select) await chord(page, ['Control'], 'KeyA');
+    await chord(page, ['Control'], 'KeyC');
+    await page.waitForFunction(() => navigator.clipboard.readText().then((text) => text !== 'before'), { timeout: 5000 });
+    const clipboard = await page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(clipboard, copied);
+    await context.clearPermissionOverrides();
+    await page.close();
+  });
+}

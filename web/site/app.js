@@ -7,7 +7,7 @@
 import * as commands from './commands.js';
 import { buttons } from './facts.js';
 import { watchBoxes } from './form.js';
-import { answerKeys } from './keys.js';
+import { answerKeys, focusStart } from './keys.js';
 import { applyLanguage } from './language.js';
 
 const $ = (id) => document.getElementById(id);
@@ -27,4 +27,4 @@ if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => {});
 }
 
-$(buttons.calculate).focus();
+focusStart();

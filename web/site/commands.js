@@ -53,7 +53,6 @@ export const dialogOpen = () => dialog.open;
 // still loading or the dialog is up.
 export function run(name) {
   if (!calculator || dialog.open) return;
-  $('closed').hidden = true;
   report(calculator[name]());
 }
 

@@ -2,7 +2,7 @@
 // five boxes, the marks under what a box's reading did not count, and the
 // total.
 import { boxes as items, total as totalName } from './facts.js';
-import { inLocalDigits, separator, tr } from './language.js';
+import { inLocalDigits, language, separator, tr } from './language.js';
 
 const $ = (id) => document.getElementById(id);
 export const boxes = items.map($);
@@ -68,19 +68,40 @@ export const form = {
   },
   decimalSeparator: () => separator,
   endProgram() {
-    // A window the browser lets the page close (an installed app's) closes;
-    // a tab stays, cleared, with word that it can be closed.
+    // A window the browser lets the page close (an installed app's) closes.
+    // A tab stays open: the calculator gives way to a note that it has
+    // ended, and everything stays as it was, to come back with the note's
+    // button or Ctrl+Z.
     window.close();
     if (window.closed) return;
-    items.forEach((_, i) => form.setText(i, ''));
-    form.setTotalCaption('');
+    focusAtEnd = document.activeElement;
     const note = $('closed');
+    const text = tr(endedText);
+    // The note's language is the one its words are in.
+    note.lang = text === endedText ? 'en' : language;
+    $('closed-text').textContent = text;
+    $('back').textContent = tr('Back to the calculator');
+    $('Form1').hidden = true;
     note.hidden = false;
-    // The window's catalogues have no such sentence: it is the page's own,
-    // in English.
-    note.textContent = 'The calculator has ended. You can close this tab now.';
+    $('back').focus();
   },
 };
+
+const endedText = 'The calculator has ended, and your amounts are kept. You can close this tab now.';
+let focusAtEnd = null;
+
+// Whether the page shows that the calculator has ended (Exit in a tab).
+export const ended = () => !$('closed').hidden;
+
+// Brings the calculator back after Exit in a tab: every box, mark and the
+// total as they were, and the focus where it was.
+export function resume() {
+  $('closed').hidden = true;
+  $('Form1').hidden = false;
+  (focusAtEnd && document.contains(focusAtEnd) ? focusAtEnd : $(items[0])).focus();
+  focusAtEnd = null;
+}
+$('back').addEventListener('click', resume);
 
 // The boxes' own events: typing drops a box's mark and tells `typed` (the
 // core, which forgets an evening it could bring back); the mark scrolls
