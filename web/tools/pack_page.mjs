@@ -19,10 +19,14 @@ import { join } from 'node:path';
 // find files beside it (it has none: its WebAssembly is inside it), gets
 // the page's.
 export function bundle(entry) {
-  return execFileSync(process.env.ESBUILD ?? 'esbuild', [
-    entry, '--bundle', '--minify', '--format=iife', '--target=es2020',
-    '--define:import.meta.url=document.baseURI', '--legal-comments=none', '--log-level=warning',
-  ], { encoding: 'utf8', maxBuffer: 64 << 20 });
+  return esbuild([entry, '--bundle', '--format=iife', '--target=es2020',
+    '--define:import.meta.url=document.baseURI']);
+}
+
+function esbuild(args, input) {
+  return execFileSync(process.env.ESBUILD ?? 'esbuild',
+    [...args, '--minify', '--legal-comments=none', '--log-level=warning'],
+    { encoding: 'utf8', input, maxBuffer: 64 << 20 });
 }
 
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
@@ -57,13 +61,13 @@ export function inlineScript(html, name, script) {
   return allow(html.replace(found[0], () => `<script>${body}</script>`), 'script-src', sha256(body));
 }
 
-// Puts each local stylesheet `html` links to into the page (a <style> in
-// place of the <link>), allowed by its hash, and removes its file from
-// `dir`.
+// Puts each local stylesheet `html` links to into the page, minified (a
+// <style> in place of the <link>), allowed by its hash, and removes its file
+// from `dir`.
 export function inlineStyles(html, dir) {
   const hashes = [];
   let out = html.replace(/<link rel="stylesheet" href="([\w.-]+\.css)">/g, (_, name) => {
-    const css = readFileSync(join(dir, name), 'utf8').trimEnd();
+    const css = esbuild(['--loader=css'], readFileSync(join(dir, name), 'utf8')).trimEnd();
     if (/<\/style/i.test(css)) throw new Error(`${name} holds "</style"`);
     rmSync(join(dir, name));
     hashes.push(sha256(css));
