@@ -1,79 +1,116 @@
 // The web page's budget, measured (a benchmark, not a test):
-//   - the first load: every file of the site, compressed as a static host
-//     serves it (gzip -9; brotli beside it), at most 300 KB;
-//   - the first paint, and the moment the core is ready, on localhost in
-//     headless Chromium with an empty cache, at most 200 ms to paint.
+//   - the first load: every file of the site, compressed as the project's
+//     server sends it (gzip -9; brotli beside it; the WOFF2 face as it is),
+//     at most 100 KB;
+//   - the first contentful paint against a page of one line of text served
+//     the same way, loads of the two taking turns in one run, both in
+//     headless Chromium with an empty cache: the page's median at most 1.3
+//     times the one-line page's;
+//   - the core ready to calculate on a slow phone (Chromium's "Fast 3G"
+//     network and a processor four times slower), at most 1.2 s from the
+//     start of the navigation.
 //
 //   node bench/web_budget.mjs [SITE_DIR] [LOADS]
 //
-// SITE_DIR defaults to build-web/web/site; puppeteer-core comes from
-// tests/web (npm ci there). Prints the figures and exits 1 over budget.
+// SITE_DIR defaults to build-web/web/site, LOADS (of each page, for each
+// median) to 9; puppeteer-core comes from tests/web (npm ci there). Prints
+// the figures and exits 1 over budget.
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { extname, join, resolve } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
-const { launch, open, serve } = await import(new URL('../tests/web/browser.mjs', import.meta.url));
+const { launch, serve } = await import(new URL('../tests/web/browser.mjs', import.meta.url));
 const root = resolve(process.argv[2] ?? 'build-web/web/site');
-const loads = Number(process.argv[3] ?? 15);
-const budgetBytes = 300 * 1024;
-const budgetPaint = 200;
+const loads = Number(process.argv[3] ?? 9);
+const budget = { bytes: 100 * 1024, paintRatio: 1.3, slowReady: 1200 };
 
+// --- The first load. -----------------------------------------------------
 let raw = 0;
 let gzip = 0;
 let brotli = 0;
 console.log('file                    bytes     gzip   brotli');
 for (const file of readdirSync(root).sort()) {
   const path = join(root, file);
-  if (!statSync(path).isFile()) continue;
+  if (!statSync(path).isFile() || file.endsWith('.zip')) continue;
   const body = readFileSync(path);
-  const g = gzipSync(body, { level: 9 }).length;
-  const b = brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
-  // A host sends an already compressed file (the WOFF2 face) as it is.
-  const sent = (n) => Math.min(n, body.length);
+  // The server sends a WOFF2 face or a PNG as it is.
+  const packed = ['.woff2', '.png'].includes(extname(file));
+  const g = packed ? body.length : gzipSync(body, { level: 9 }).length;
+  const b = packed ? body.length
+    : brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
   raw += body.length;
-  gzip += sent(g);
-  brotli += sent(b);
-  console.log(`${file.padEnd(20)} ${String(body.length).padStart(8)} ${String(sent(g)).padStart(8)} ${String(sent(b)).padStart(8)}`);
+  gzip += g;
+  brotli += b;
+  console.log(`${file.padEnd(20)} ${String(body.length).padStart(8)} ${String(g).padStart(8)} ${String(b).padStart(8)}`);
 }
 console.log(`${'all files'.padEnd(20)} ${String(raw).padStart(8)} ${String(gzip).padStart(8)} ${String(brotli).padStart(8)}` +
-  `  (budget ${budgetBytes} compressed)`);
+  `  (budget ${budget.bytes} gzip)`);
 
-// A page of one line of text, loaded the same way, shows what the machine
-// and the browser take on their own (a busy machine takes longer).
+// --- The first paint, against a page of one line. ---------------------------
 const baselineRoot = mkdtempSync(join(tmpdir(), 'tovrin-baseline-'));
 writeFileSync(join(baselineRoot, 'index.html'),
-  '<!doctype html><html lang="en"><title>x</title><p>Total Cost</p><script>document.documentElement.dataset.ready=""</script></html>');
+  '<!doctype html><html lang="en"><title>x</title><p>Total Cost</p></html>');
 
-async function firstPaints(siteRoot) {
-  const server = await serve(siteRoot);
-  const browser = await launch();
-  const paints = [];
-  const readies = [];
-  for (let i = 0; i < loads; ++i) {
-    // A fresh profile context each time: nothing cached, no service worker.
-    const context = await browser.createBrowserContext();
-    const page = await open(context, server.url);
-    const times = await page.evaluate(() => ({
-      paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
-      ready: performance.getEntriesByName('core-ready')[0]?.startTime,
-    }));
-    paints.push(times.paint);
-    readies.push(times.ready);
-    await context.close();
+const browser = await launch();
+const servers = { page: await serve(root), line: await serve(baselineRoot) };
+
+// Loads `url` in a fresh browser context (nothing cached, no service
+// worker); `slow` emulates the slow phone. Resolves to the first contentful
+// paint and the moment the core was ready, in ms from the navigation start.
+async function load(url, { slow = false } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 800, height: 700 });
+  if (slow) {
+    const session = await page.createCDPSession();
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 562.5,
+      downloadThroughput: (1.6 * 1024 * 1024 / 8) * 0.9, uploadThroughput: (750 * 1024 / 8) * 0.9,
+    });
+    await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   }
-  await browser.close();
-  await server.close();
-  return { paints, readies };
+  await page.goto(url, { waitUntil: 'load' });
+  const times = await page.evaluate(async (waitForCore) => {
+    if (waitForCore) {
+      while (!document.documentElement.hasAttribute('data-ready')) {
+        await new Promise((next) => setTimeout(next, 10));
+      }
+    }
+    const paint = () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime;
+    while (paint() === undefined) await new Promise((next) => requestAnimationFrame(next));
+    return { paint: paint(), ready: performance.getEntriesByName('core-ready')[0]?.startTime };
+  }, url !== servers.line.url);
+  await context.close();
+  return times;
 }
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const ms = (values) => `median ${median(values).toFixed(1)} ms, worst ${Math.max(...values).toFixed(1)} ms`;
 
-const baseline = await firstPaints(baselineRoot);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (values) => `median ${median(values).toFixed(0)} ms (${values.map((v) => v.toFixed(0)).join(' ')})`;
+
+const paints = { page: [], line: [] };
+const readies = [];
+for (let i = 0; i < loads; ++i) {
+  // Taking turns, so that a busy moment of the machine falls on both.
+  paints.line.push((await load(servers.line.url)).paint);
+  const { paint, ready } = await load(servers.page.url);
+  paints.page.push(paint);
+  readies.push(ready);
+}
+const slowReadies = [];
+for (let i = 0; i < loads; ++i) slowReadies.push((await load(servers.page.url, { slow: true })).ready);
+
+await browser.close();
+await servers.page.close();
+await servers.line.close();
 rmSync(baselineRoot, { recursive: true, force: true });
-const measured = await firstPaints(root);
-const paint = median(measured.paints);
-console.log(`first contentful paint: ${ms(measured.paints)} over ${loads} loads (budget ${budgetPaint} ms)`);
-console.log(`core ready:             ${ms(measured.readies)}`);
-console.log(`a one-line page's paint: ${ms(baseline.paints)} (what the machine takes on its own)`);
-process.exit(gzip <= budgetBytes && paint <= budgetPaint ? 0 : 1);
+
+const ratio = median(paints.page) / median(paints.line);
+console.log(`first contentful paint:   ${ms(paints.page)}`);
+console.log(`a one-line page's paint:  ${ms(paints.line)}`);
+console.log(`  ratio ${ratio.toFixed(2)} (budget ${budget.paintRatio})`);
+console.log(`core ready:               ${ms(readies)}`);
+console.log(`core ready, slow phone:   ${ms(slowReadies)} (budget ${budget.slowReady} ms)`);
+const within = gzip <= budget.bytes && ratio <= budget.paintRatio && median(slowReadies) <= budget.slowReady;
+process.exit(within ? 0 : 1);

@@ -75,11 +75,11 @@ windows_program_packages=(ninja-build perl dpkg-dev qt6-base-dev-tools nsis
 # tests with it, node to run them and to build the page, fontTools (with
 # Brotli, to read WOFF2) to cut the caption face down and WOFF2's compressor
 # for it, Qt SVG (with the OpenGL headers Qt's CMake files ask for) to draw
-# the home-screen icons as the window's icon is drawn, and Chromium for the
-# page's tests. npm comes with some builds of node; Debian packs it apart.
+# the home-screen icons as the window's icon is drawn, esbuild to bundle the
+# page's script, and Chromium for the page's tests. npm comes with some builds of node; Debian packs it apart.
 web_packages=(cmake make g++ libfast-float-dev googletest emscripten nodejs
               python3-fonttools python3-brotli woff2 qt6-base-dev qt6-svg-dev libgl-dev
-              chromium)
+              esbuild chromium)
 case $command in
   run) ;;
   test | release-tests | sanitize) packages+=("${test_packages[@]}") ;;

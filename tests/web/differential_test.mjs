@@ -17,6 +17,21 @@ after(() => {
   rmSync(work, { recursive: true, force: true });
 });
 
+// The page answers ./core.js with the core's module, which its script
+// holds bundled; no service worker in between.
+async function coreModule(page) {
+  const core = readFileSync(join(process.env.TOVRIN_WEB_MODULES, 'core.js'));
+  await page.setBypassServiceWorker(true);
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (new URL(request.url()).pathname === '/core.js') {
+      request.respond({ status: 200, contentType: 'text/javascript', body: core });
+    } else {
+      request.continue();
+    }
+  });
+}
+
 // A small seeded generator (mulberry32), so a failure can be run again.
 function generator(seed) {
   let a = seed >>> 0;
@@ -64,7 +79,9 @@ test(`${evenings * 5} random texts give the same results in the page's core and 
   execFileSync(process.env.TOVRIN_NATIVE_CALCULATE, [eveningsFile, nativeFile]);
   const native = readFileSync(nativeFile, 'utf8').trimEnd().split('\n');
 
-  const page = await open(served.browser, served.server.url);
+  // The core as the page's script bundles it (core.js, an ES module),
+  // imported into the page as it stands.
+  const page = await open(served.browser, served.server.url, { prepare: coreModule });
   const web = await page.evaluate(async (evenings) => {
     const { default: TovrinCore } = await import('./core.js');
     const core = await TovrinCore();

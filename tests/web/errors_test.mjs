@@ -3,17 +3,22 @@
 // in a modal dialog; the page then carries on as it was.
 //
 // An overflow comes from the core itself (an amount too large). The other
-// kinds no amount can cause, so for those the page gets a stand-in core.js:
-// the real core, whose Calculator's calculate gives the kind named in the
-// address (?fail=OutOfMemory) by the core's own Failure names.
+// kinds no amount can cause, so for those the page's script is bundled
+// again with a stand-in core.js: the real core, whose Calculator's calculate
+// gives the kind named in the address (?fail=OutOfMemory) by the core's own
+// Failure names.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
-import { focused, open, servedInChromium } from './browser.mjs';
+import { cpSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { before, test } from 'node:test';
+import { bundle, inlineScript } from '../../web/tools/pack_page.mjs';
+import { focused, open, servedInChromium, site } from './browser.mjs';
 
 const served = servedInChromium();
 
 const standIn = `
-import RealCore from './core.js?real';
+import RealCore from './real-core.js';
 export default async function TovrinCore() {
   const core = await RealCore();
   const fail = new URLSearchParams(location.search).get('fail');
@@ -33,15 +38,32 @@ export default async function TovrinCore() {
 }
 `;
 
-// The page with its core.js replaced by the stand-in, and no service worker
-// in between to serve the real one from its cache.
+// The built page with its script bundled from the page's modules and the
+// stand-in in place of core.js.
+let standInPage;
+before(() => {
+  const modules = mkdtempSync(join(tmpdir(), 'tovrin-web-errors-'));
+  try {
+    cpSync(process.env.TOVRIN_WEB_MODULES, modules, { recursive: true });
+    renameSync(join(modules, 'core.js'), join(modules, 'real-core.js'));
+    writeFileSync(join(modules, 'core.js'), standIn);
+    const built = readFileSync(join(site(), 'index.html'), 'utf8');
+    const [script] = /<script>[\s\S]*?<\/script>/.exec(built);
+    standInPage = inlineScript(built.replace(script, '<script defer src="app.js"></script>'),
+      'app.js', bundle(join(modules, 'app.js')));
+  } finally {
+    rmSync(modules, { recursive: true, force: true });
+  }
+});
+
+// The page served with the stand-in core, and no service worker in between
+// to serve the real one from its cache.
 async function failingCore(page) {
   await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   page.on('request', (request) => {
-    const url = new URL(request.url());
-    if (url.pathname.endsWith('/core.js') && url.search === '') {
-      request.respond({ status: 200, contentType: 'text/javascript', body: standIn });
+    if (new URL(request.url()).pathname === '/') {
+      request.respond({ status: 200, contentType: 'text/html; charset=utf-8', body: standInPage });
     } else {
       request.continue();
     }

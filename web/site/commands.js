@@ -15,15 +15,30 @@ const failureWords = {
 };
 let Failure = null;
 let calculator = null;
+// Commands asked for while the core was still loading, run in turn once it
+// is ready.
+let waiting = [];
 
 // Loads the core and gives it the page's form; the page is ready (html
-// data-ready) once it has.
+// data-ready) once it has, and runs what was asked for meanwhile. If the
+// core cannot start (an engine without WebAssembly, a policy that forbids
+// it), the page says so in its language.
 export function startCore() {
-  return TovrinCore().then((core) => {
+  // (An engine without WebAssembly throws at once rather than rejecting.)
+  return new Promise((loaded) => loaded(TovrinCore())).then((core) => {
     Failure = core.Failure;
     calculator = new core.Calculator(form);
     performance.mark('core-ready');
     document.documentElement.dataset.ready = '';
+    const asked = waiting;
+    waiting = [];
+    for (const name of asked) run(name);
+  }).catch((error) => {
+    waiting = [];
+    const note = $('start-failed');
+    note.textContent = tr('The calculator could not start. Reload the page to try again.');
+    note.hidden = false;
+    console.warn('The calculator could not start:', error);
   });
 }
 
@@ -49,10 +64,14 @@ dialog.addEventListener('close', () => {
 
 export const dialogOpen = () => dialog.open;
 
-// Runs the command `name` (calculate, reset or exit), unless the core is
-// still loading or the dialog is up.
+// Runs the command `name` (calculate, reset or exit), unless the dialog is
+// up; while the core is loading, once it is ready.
 export function run(name) {
-  if (!calculator || dialog.open) return;
+  if (!calculator) {
+    if ($('start-failed').hidden) waiting.push(name);
+    return;
+  }
+  if (dialog.open) return;
   report(calculator[name]());
 }
 

@@ -8,8 +8,12 @@
 importScripts('site-cache.js');
 const { name: cache, files } = self.siteCache;
 
+// Each file asked of the server itself, not of the browser's HTTP cache,
+// which may still hold the previous build's.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(cache).then((c) => c.addAll(files)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(cache)
+    .then((c) => c.addAll(files.map((file) => new Request(file, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -18,8 +22,15 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
+// What is kept, whatever the address's query (?lang=de); else the network;
+// a page asked for that is not kept (another address of it) is the kept
+// page when the network fails.
 self.addEventListener('fetch', (event) => {
-  if (event.request.method !== 'GET') return;
-  event.respondWith(caches.match(event.request, { ignoreSearch: true })
-    .then((kept) => kept ?? fetch(event.request)));
+  const { request } = event;
+  if (request.method !== 'GET') return;
+  event.respondWith(caches.match(request, { ignoreSearch: true })
+    .then((kept) => kept ?? fetch(request).catch((error) => {
+      if (request.mode !== 'navigate') throw error;
+      return caches.match('./').then((page) => page ?? Promise.reject(error));
+    })));
 });
