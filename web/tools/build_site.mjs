@@ -35,7 +35,7 @@ const clientHeight = px(table.clientArea[3]);
 // --- Texts: the catalogues' contexts the page needs, by source text. -------
 // Fixed names that the window's sources give their texts, never a class's
 // name (tests/i18n/page_texts.py holds the sources to them).
-const pageContexts = ['Form', 'Amount', 'Error', 'Total'];
+const pageContexts = ['Form', 'Amount', 'Error', 'Total', 'Page'];
 const contexts = new Set(pageContexts);
 const unescapeXml = (s) => s
   .replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&apos;/g, "'")
