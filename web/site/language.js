@@ -52,6 +52,26 @@ const asked = new URLSearchParams(location.search).get('lang');
 const wanted = asked ? [asked] : navigator.languages?.length ? navigator.languages : [navigator.language];
 export const language = wanted.map(catalogueFor).find(Boolean) ?? 'en';
 export const tr = (source) => texts[language][source] ?? source;
+
+// Sentences one after another, as the language writes them: after a
+// full-width stop (Chinese and Japanese 。, ！, ？) the next sentence follows
+// at once, after any other with a space.
+export const joinSentences = (...sentences) => sentences.reduce((text, sentence) =>
+  (!text ? sentence : /[\u3002\uff01\uff0e\uff1f]$/u.test(text) ? text + sentence : `${text} ${sentence}`), '');
+
+// A message under its own heading, without the lead that repeats the heading
+// ("Overflow: an amount …" under "Overflow" reads "An amount …"), so that a
+// dialog is not read "Overflow. Overflow: …". The rest starts its sentence
+// with the capital the language writes (Turkish i to İ).
+export function underHeading(heading, text) {
+  const lead = text.startsWith(heading) && /^\s*[:\uff1a]\s*/u.exec(text.slice(heading.length));
+  if (!lead) return text;
+  const rest = text.slice(heading.length + lead[0].length);
+  if (!rest) return text;
+  const first = String.fromCodePoint(rest.codePointAt(0));
+  return first.toLocaleUpperCase(language) + rest.slice(first.length);
+}
+
 const rightToLeft = languages[language]?.direction === 'rtl';
 
 // Numbers as the user's locale writes them: the core writes ASCII digits
