@@ -90,3 +90,46 @@ for (const { languages, lang, typed, total, thirty } of [
     await page.close();
   });
 }
+
+// The manifest and the description in the page's language: the manifest's
+// name is the window's title, its description the store listing's summary.
+for (const { lang, name, description, dir } of [
+  { lang: 'en', name: 'Tovrin Cost Calculator', description: 'Add up what an evening at a formal dance costs', dir: 'ltr' },
+  { lang: 'de', name: 'Tovrin-Kostenrechner', description: 'Zusammenrechnen, was ein Abend auf einem Ball kostet', dir: 'ltr' },
+  { lang: 'he', name: 'מחשבון עלויות Tovrin', dir: 'rtl' },
+  { lang: 'zh-TW', name: 'Tovrin 費用計算機', dir: 'ltr' },
+]) {
+  test(`the manifest and the description in ${lang}`, async () => {
+    const page = await opened({ lang });
+    const shown = await page.evaluate(async () => {
+      const href = document.querySelector('link[rel="manifest"]').href;
+      return {
+        manifest: await (await fetch(href)).json(),
+        description: document.querySelector('meta[name="description"]').content,
+      };
+    });
+    assert.equal(shown.manifest.name, name);
+    assert.equal(shown.manifest.lang, lang);
+    assert.equal(shown.manifest.dir, dir);
+    assert.equal(shown.description, shown.manifest.description);
+    if (description) assert.equal(shown.description, description);
+    else assert.notEqual(shown.description, 'Add up what an evening at a formal dance costs');
+    // The icons are the same in every language.
+    const english = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    assert.deepEqual(shown.manifest.icons, english.icons);
+    await page.close();
+  });
+}
+
+test('the total is named once: its caption, no title repeating it', async () => {
+  const page = await opened({ lang: 'de' });
+  const total = await page.$eval('#lblTotalCost', (e) => ({
+    title: e.getAttribute('title'),
+    label: document.getElementById(e.getAttribute('aria-labelledby')).textContent,
+  }));
+  assert.deepEqual(total, { title: null, label: 'Gesamtkosten' });
+  const node = await page.accessibility.snapshot({ root: await page.$('#lblTotalCost') });
+  assert.equal(node.name, 'Gesamtkosten');
+  assert.equal(node.description ?? '', '');
+  await page.close();
+});

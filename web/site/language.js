@@ -1,7 +1,7 @@
 // The page's language and its numbers: the first of the browser's languages
 // the window speaks, in that language's direction, and the digits and
 // decimal separator of the browser's own locale.
-import { buttons, boxes, languages, total } from './facts.js';
+import { buttons, boxes, languages } from './facts.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -96,13 +96,20 @@ export const separator = numbers.formatToParts(1.5).find((p) => p.type === 'deci
 const localDigits = [...'0123456789'].map((d) => numbers.format(Number(d)));
 export const inLocalDigits = (text) => text.replace(/[0-9]/g, (d) => localDigits[d]);
 
-// The page in its language: direction, title, captions (each button's
-// access key underlined), tips and the picture's description.
+// The page in its language: direction, title, description and manifest,
+// captions (each button's access key underlined), tips and the picture's
+// description.
 export function applyLanguage() {
   document.documentElement.lang = language;
   document.documentElement.dir = rightToLeft ? 'rtl' : 'ltr';
   document.title = tr('Tovrin Cost Calculator');
   $('title').textContent = document.title;
+  // What a search or an installed app shows: the store listing's summary,
+  // and the manifest in the page's language.
+  const description = document.querySelector('meta[name="description"]');
+  description.content = tr(description.content);
+  const manifest = languages[language]?.manifest;
+  if (manifest) document.querySelector('link[rel="manifest"]').href = manifest;
   for (const name of Object.values(buttons)) {
     const button = $(name);
     const caption = tr(button.dataset.caption);
@@ -123,5 +130,4 @@ export function applyLanguage() {
     else element.textContent = text;
   }
   for (const name of boxes) $(name).title = tr($(name).dataset.tip);
-  $(total).title = tr($(total).dataset.tip);
 }
