@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Overflow: an amount or the total is too large to calculate.</source>
-        <translation>Některá částka nebo součet je pro výpočet příliš velké číslo.</translation>
+        <translation>Některá částka nebo součet přesahuje rozsah, se kterým program umí počítat.</translation>
     </message>
     <message>
         <source>Out of memory</source>
@@ -100,6 +100,29 @@
     <message>
         <source>Total Cost %1</source>
         <translation>Součet %1</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>The calculator has ended, and your amounts are kept. You can close this tab now.</source>
+        <extracomment>Said after Exit in a browser tab, which the page may not close: the five amounts stay, and the page&apos;s own control brings them back.</extracomment>
+        <translation>Kalkulačka byla ukončena a zadané částky zůstaly zachovány. Nyní můžete tuto kartu zavřít.</translation>
+    </message>
+    <message>
+        <source>Back to the calculator</source>
+        <extracomment>The page&apos;s control, shown after Exit, that brings the calculator and its amounts back.</extracomment>
+        <translation>Zpět na kalkulačku</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the page&apos;s error dialog.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The calculator could not start. Reload the page to try again.</source>
+        <extracomment>Said when the calculator&apos;s core could not be loaded or started.</extracomment>
+        <translation>Kalkulačku se nepodařilo spustit. Obnovte stránku a zkuste to znovu.</translation>
     </message>
 </context>
 <context>

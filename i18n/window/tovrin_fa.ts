@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Cost of Transportation</source>
-        <translation>رفت و آمد</translation>
+        <translation>رفت‌وآمد</translation>
     </message>
     <message>
         <source>Cost of Clothing</source>
@@ -100,6 +100,29 @@
     <message>
         <source>Total Cost %1</source>
         <translation>جمع کل %1</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>The calculator has ended, and your amounts are kept. You can close this tab now.</source>
+        <extracomment>Said after Exit in a browser tab, which the page may not close: the five amounts stay, and the page&apos;s own control brings them back.</extracomment>
+        <translation>ماشین‌حساب بسته شد و مبلغ‌هایی که وارد کرده‌اید حفظ شده‌اند. اکنون می‌توانید این زبانه را ببندید.</translation>
+    </message>
+    <message>
+        <source>Back to the calculator</source>
+        <extracomment>The page&apos;s control, shown after Exit, that brings the calculator and its amounts back.</extracomment>
+        <translation>بازگشت به ماشین‌حساب</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the page&apos;s error dialog.</extracomment>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>The calculator could not start. Reload the page to try again.</source>
+        <extracomment>Said when the calculator&apos;s core could not be loaded or started.</extracomment>
+        <translation>ماشین‌حساب راه‌اندازی نشد. صفحه را از نو بارگذاری کنید و دوباره امتحان کنید.</translation>
     </message>
 </context>
 <context>

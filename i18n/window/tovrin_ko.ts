@@ -103,6 +103,29 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The calculator has ended, and your amounts are kept. You can close this tab now.</source>
+        <extracomment>Said after Exit in a browser tab, which the page may not close: the five amounts stay, and the page&apos;s own control brings them back.</extracomment>
+        <translation>계산기가 종료되었으며 입력한 금액은 그대로 유지됩니다. 이제 이 탭을 닫아도 됩니다.</translation>
+    </message>
+    <message>
+        <source>Back to the calculator</source>
+        <extracomment>The page&apos;s control, shown after Exit, that brings the calculator and its amounts back.</extracomment>
+        <translation>계산기로 돌아가기</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the page&apos;s error dialog.</extracomment>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>The calculator could not start. Reload the page to try again.</source>
+        <extracomment>Said when the calculator&apos;s core could not be loaded or started.</extracomment>
+        <translation>계산기를 시작하지 못했습니다. 페이지를 새로 고친 후 다시 시도하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>Total</name>
     <message>
         <source>&amp;Copy</source>

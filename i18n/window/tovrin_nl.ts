@@ -103,6 +103,29 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The calculator has ended, and your amounts are kept. You can close this tab now.</source>
+        <extracomment>Said after Exit in a browser tab, which the page may not close: the five amounts stay, and the page&apos;s own control brings them back.</extracomment>
+        <translation>De calculator is afgesloten en de ingevoerde bedragen zijn bewaard. Dit tabblad kan nu worden gesloten.</translation>
+    </message>
+    <message>
+        <source>Back to the calculator</source>
+        <extracomment>The page&apos;s control, shown after Exit, that brings the calculator and its amounts back.</extracomment>
+        <translation>Terug naar de calculator</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the page&apos;s error dialog.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The calculator could not start. Reload the page to try again.</source>
+        <extracomment>Said when the calculator&apos;s core could not be loaded or started.</extracomment>
+        <translation>De calculator kon niet worden gestart. Laad de pagina opnieuw om het nog eens te proberen.</translation>
+    </message>
+</context>
+<context>
     <name>Total</name>
     <message>
         <source>&amp;Copy</source>

@@ -11,7 +11,7 @@ new context when the class is renamed, and the page, still asking for the
 old one, would show it in English. So lupdate reads the window's sources
 (SOURCE_DIR/ui and SOURCE_DIR/layout) afresh, and each text the page shows
 (the control table's captions and tips, and the texts of the page's own
-markup and script) must be found in one of the page's contexts, each of
+markup and scripts) must be found in one of the page's contexts, each of
 which must be a name of its own.
 """
 
@@ -48,8 +48,10 @@ def page_texts(top):
     for text in re.findall(r'QT_TRANSLATE_NOOP\("[^"]*",\s*"((?:[^"\\]|\\.)*)"\)',
                            read(os.path.join(top, table))):
         texts[text] = table
-    for script in (os.path.join("web", "site", "app.js"),
-                   os.path.join("web", "tools", "build_site.mjs")):
+    site = os.path.join("web", "site")
+    scripts = [os.path.join(site, name) for name in sorted(os.listdir(os.path.join(top, site)))
+               if name.endswith((".js", ".html"))]
+    for script in (*scripts, os.path.join("web", "tools", "build_site.mjs")):
         source = read(os.path.join(top, script))
         for text in re.findall(r"\btr\('((?:[^'\\]|\\.)*)'\)", source):
             texts[unescape_js(text)] = script

@@ -70,34 +70,35 @@ async function failingCore(page) {
   });
 }
 
-const nothingChanged = 'Nothing has been changed. Correct the amount and try again.';
+// What the dialog says, in the language's own words: its heading, then its
+// text, which does not open by repeating the heading, with the advice after
+// it as the language joins two sentences; and its button.
 const kinds = [
-  { fail: null, amount: '1e39', title: 'Overflow',
-    text: 'Overflow: an amount or the total is too large to calculate.' },
-  { fail: 'OutOfMemory', amount: '45', title: 'Out of memory',
-    text: 'There is not enough memory to finish the calculation.' },
-  { fail: 'Other', amount: '45', title: 'Error',
-    text: 'An unexpected error stopped the calculation.' },
+  { fail: null, amount: '1e39', words: {
+    en: ['Overflow', 'An amount or the total is too large to calculate. Nothing has been changed. Correct the amount and try again.', 'OK'],
+    de: ['Überlauf', 'Ein Betrag oder die Summe ist zu groß für die Berechnung. Es wurde nichts geändert. Korrigieren Sie den Betrag und versuchen Sie es erneut.', 'OK'],
+    ja: ['オーバーフロー', '金額または合計が大きすぎて計算できません。何も変更されていません。金額を修正して、もう一度お試しください。', 'OK'],
+    'zh-CN': ['溢出', '某项金额或总费用过大，无法计算。未做任何更改。请更正金额后重试。', '确定'],
+    fr: ['Dépassement de capacité', 'Un montant ou le total est trop grand pour être calculé. Rien n’a été modifié. Corrigez le montant et réessayez.', 'OK'],
+    es: ['Desbordamiento', 'Un importe o el total es demasiado grande para calcularlo. No se ha cambiado nada. Corrija el importe y vuelva a intentarlo.', 'Aceptar'],
+  } },
+  { fail: 'OutOfMemory', amount: '45', words: {
+    en: ['Out of memory', 'There is not enough memory to finish the calculation. Nothing has been changed. Correct the amount and try again.', 'OK'],
+    de: ['Nicht genügend Arbeitsspeicher', 'Es ist nicht genügend Arbeitsspeicher frei, um die Berechnung abzuschließen. Es wurde nichts geändert. Korrigieren Sie den Betrag und versuchen Sie es erneut.', 'OK'],
+  } },
+  { fail: 'Other', amount: '45', words: {
+    en: ['Error', 'An unexpected error stopped the calculation. Nothing has been changed. Correct the amount and try again.', 'OK'],
+    de: ['Fehler', 'Ein unerwarteter Fehler hat die Berechnung abgebrochen. Es wurde nichts geändert. Korrigieren Sie den Betrag und versuchen Sie es erneut.', 'OK'],
+    'zh-TW': ['錯誤', '計算因未預期的錯誤而中止。未做任何變更。請更正金額後再試一次。', '確定'],
+  } },
 ];
 
-for (const language of ['en', 'de']) {
-  for (const { fail, amount, title, text } of kinds) {
+for (const { fail, amount, words } of kinds) {
+  for (const [language, [shownTitle, shownText, shownOk]] of Object.entries(words)) {
     test(`${fail ?? 'Overflow'} in ${language}: its own title and text`, async () => {
       const query = new URLSearchParams({ lang: language, ...(fail ? { fail } : {}) });
       const page = await open(served.browser, `${served.server.url}?${query}`,
         fail ? { prepare: failingCore } : {});
-      // The words the window has for it in this language, from the page's
-      // own copy of the catalogues; English is the source text.
-      const words = await page.evaluate((language, sources) => {
-        const texts = JSON.parse(document.getElementById('texts').textContent)[language];
-        return sources.map((s) => texts[s]);
-      }, language, [title, text, nothingChanged]);
-      const [shownTitle, shownText, shownNothing] =
-        language === 'en' ? [title, text, nothingChanged] : words;
-      if (language !== 'en') {
-        assert.ok(shownTitle && shownText && shownNothing, 'the catalogue translates them');
-        assert.notEqual(shownText, text);
-      }
 
       await page.focus('#txtFlowers');
       await page.keyboard.type(amount);
@@ -108,9 +109,10 @@ for (const language of ['en', 'de']) {
         modal: d.matches(':modal'),
         title: document.getElementById('error-title').textContent,
         text: document.getElementById('error-text').textContent,
+        ok: document.getElementById('error-ok').textContent,
       }));
       assert.deepEqual(dialog, {
-        open: true, modal: true, title: shownTitle, text: `${shownText} ${shownNothing}`,
+        open: true, modal: true, title: shownTitle, text: shownText, ok: shownOk,
       });
       const tree = await page.accessibility.snapshot({ root: await page.$('#error') });
       assert.equal(tree.name, shownTitle);

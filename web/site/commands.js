@@ -3,7 +3,7 @@
 import TovrinCore from './core.js';
 import { buttons } from './facts.js';
 import { form } from './form.js';
-import { tr } from './language.js';
+import { joinSentences, tr, underHeading } from './language.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -49,8 +49,8 @@ function report(failure) {
   const kind = Object.keys(failureWords).find((name) => Failure[name] === failure) ?? 'Other';
   const [title, text] = failureWords[kind].map(tr);
   $('error-title').textContent = title;
-  $('error-text').textContent =
-    `${text} ${tr('Nothing has been changed. Correct the amount and try again.')}`;
+  $('error-text').textContent = joinSentences(underHeading(title, text),
+    tr('Nothing has been changed. Correct the amount and try again.'));
   focusAfterError = document.activeElement;
   dialog.showModal();
   $('error-ok').focus();

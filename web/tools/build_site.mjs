@@ -44,7 +44,7 @@ const wideQuery = `(min-width: ${clientWidth / 16}em)`;
 // --- Texts: the catalogues' contexts the page needs, by source text. -------
 // Fixed names that the window's sources give their texts, never a class's
 // name (tests/i18n/page_texts.py holds the sources to them).
-const pageContexts = ['Form', 'Amount', 'Error', 'Total'];
+const pageContexts = ['Form', 'Amount', 'Error', 'Total', 'Page'];
 const contexts = new Set(pageContexts);
 const unescapeXml = (s) => s
   .replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&apos;/g, "'")
@@ -98,6 +98,43 @@ for (const line of readFileSync(languageTable, 'utf8').split('\n')) {
   directions[tag] = direction;
 }
 
+// --- The store listing's summary in each language, from the desktop
+// catalogues beside the window's (i18n/desktop/CODE.po): the manifest's
+// description and the page's meta description. ----------------------------
+const desktopDir = join(catalogueDir, '..', 'desktop');
+const unquotePo = (lines) => lines.map((l) => JSON.parse(l.replace(/^(msgid|msgstr)\s+/, ''))).join('');
+// msgid to msgstr, for each entry not marked fuzzy ("" where untranslated).
+function readPo(path) {
+  const found = {};
+  for (const entry of readFileSync(path, 'utf8').split(/\n\s*\n/)) {
+    const lines = entry.split('\n').map((l) => l.trim());
+    if (lines.some((l) => /^#,.*\bfuzzy\b/.test(l))) continue;
+    const at = (keyword) => lines.findIndex((l) => l.startsWith(`${keyword} `));
+    const id = at('msgid');
+    const str = at('msgstr');
+    if (id < 0 || str < id) continue;
+    const rest = lines.slice(str + 1);
+    const end = rest.findIndex((l) => !l.startsWith('"'));
+    const msgid = unquotePo(lines.slice(id, str));
+    const msgstr = unquotePo([lines[str], ...rest.slice(0, end < 0 ? rest.length : end)]);
+    if (msgid) found[msgid] = msgstr;
+  }
+  return found;
+}
+const manifestSource = JSON.parse(readFileSync(join(sourceDir, 'manifest.webmanifest'), 'utf8'));
+const summary = manifestSource.description;
+// The English summary must be the one the desktop catalogues translate, or
+// every language would stay English without a word.
+if (!(summary in readPo(join(desktopDir, 'desktop.pot')))) {
+  throw new Error(`manifest.webmanifest: its description is not a text of ${join(desktopDir, 'desktop.pot')}`);
+}
+for (const [tag, texts] of Object.entries(languages)) {
+  if (tag === 'en') continue;
+  const po = join(desktopDir, `${tag.replace('-', '_')}.po`);
+  const translated = existsSync(po) ? readPo(po)[summary] : undefined;
+  if (translated) texts[summary] = translated;
+}
+
 // --- Markup, in tab order; the captions stay the source texts, so that the
 // page reads in English until its script has chosen the language. ---------
 const esc = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
@@ -123,10 +160,11 @@ for (const control of table.controls) {
       `<span class="visually-hidden" id="${name}-counted"></span></div>`);
   } else if (kind === 'total') {
     // In one column the total reads after the boxes it adds up; it takes no
-    // focus, so its place in the markup changes no tab order.
+    // focus, so its place in the markup changes no tab order. Its tip is its
+    // caption, which already names it: as a title it would be said twice.
     const label = captionOf[name];
     totalMarkup.push(`<div class="row"><span id="${label.name}" class="caption" data-place="${label.name}" data-text="${esc(label.caption)}">${esc(label.caption)}</span>` +
-      `<output id="${name}" data-place="${name}" aria-labelledby="${label.name}" aria-live="polite" data-tip="${esc(control.tip)}" title="${esc(control.tip)}"></output></div>`);
+      `<output id="${name}" data-place="${name}" aria-labelledby="${label.name}" aria-live="polite"></output></div>`);
   } else if (kind === 'picture') {
     markup.push(...totalMarkup.splice(0), ...buttonMarkup.splice(0));
     markup.push(`<img id="${name}" data-place="${name}" src="dancing_couple.svg" tabindex="0" alt="Picture of a dancing couple" data-text="Picture of a dancing couple" width="${px(control.twips[2])}" height="${px(control.twips[3])}">`);
@@ -182,6 +220,8 @@ const commandOf = (name) => {
   return command[0].toLowerCase() + command.slice(1);
 };
 const buttons = table.controls.filter((c) => c.kind === 'button');
+// Each language's manifest, written with the page's own files below.
+const manifestOf = (tag) => (tag === 'en' ? 'manifest.webmanifest' : `manifest.${tag}.webmanifest`);
 const languageFacts = Object.fromEntries(Object.entries(languages).map(([tag, texts]) => {
   const access = {};
   for (const { name, caption: source } of buttons) {
@@ -189,7 +229,7 @@ const languageFacts = Object.fromEntries(Object.entries(languages).map(([tag, te
     const at = caption.search(/&[^&]/);
     if (at >= 0) access[commandOf(name)] = caption[at + 1];
   }
-  return [tag, { direction: directions[tag], access }];
+  return [tag, { direction: directions[tag], access, manifest: manifestOf(tag) }];
 }));
 const facts = {
   // Everything that takes the focus, in the window's tab order.
@@ -215,12 +255,29 @@ for (const file of readdirSync(sourceDir)) {
   const module = file.endsWith('.js') && !workerScripts.includes(file);
   copyFileSync(join(sourceDir, file), join(module ? moduleDir : outDir, file));
 }
+// The manifest as it was built, in each language: its name the window's
+// title, its description the store listing's summary, both as the window
+// and the store say them; its icons and the rest as they are.
+const manifest = JSON.parse(readFileSync(join(outDir, 'manifest.webmanifest'), 'utf8'));
+if (!Object.values(languages).some((texts) => manifest.name in texts)) {
+  throw new Error(`manifest.webmanifest: its name is not a text of the window's catalogues`);
+}
+for (const [tag, texts] of Object.entries(languages)) {
+  writeFileSync(join(outDir, manifestOf(tag)), `${JSON.stringify({
+    ...manifest,
+    lang: tag,
+    dir: directions[tag],
+    name: texts[manifest.name] ?? manifest.name,
+    description: texts[manifest.description] ?? manifest.description,
+  }, null, 2)}\n`);
+}
 writeFileSync(join(outDir, 'layout.css'), layout);
 writeFileSync(join(moduleDir, 'facts.js'), factsModule);
 const json = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
 let html = readFileSync(join(sourceDir, 'index.html'), 'utf8')
   .replace('<!-- FORM -->', markup.join('\n'))
-  .replace('/* TEXTS */', json(languages));
+  .replace('/* TEXTS */', json(languages))
+  .replace('content="DESCRIPTION"', `content="${esc(summary)}"`);
 html = inlineStyles(html, outDir);
 html = inlineScript(html, 'app.js', bundle(join(moduleDir, 'app.js')));
 writeFileSync(join(outDir, 'index.html'), html);
