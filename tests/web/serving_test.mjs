@@ -87,6 +87,7 @@ const sources = {
   'app.js': "document.body.dataset.ready = '';\n",
   'sw.js': "importScripts('site-cache.js');\n",
   'picture.svg': '<svg xmlns="http://www.w3.org/2000/svg"/>\n',
+  'manifest.webmanifest': '{"name": "Small", "description": "A small site"}\n',
 };
 
 // Builds a small site from `sources` with `changes` applied; resolves to
@@ -99,6 +100,9 @@ function build(changes = {}) {
   for (const [name, text] of Object.entries({ ...sources, ...changes })) {
     writeFileSync(join(source, name), text);
   }
+  // The store listing's summary, which the manifest's description must be.
+  mkdirSync(join(dir, 'desktop'));
+  writeFileSync(join(dir, 'desktop', 'desktop.pot'), 'msgid "A small site"\nmsgstr ""\n');
   const languages = join(dir, 'languages.tsv');
   writeFileSync(languages, '# English only\n');
   execFileSync(process.execPath, [new URL('../../web/tools/build_site.mjs', import.meta.url).pathname,
@@ -111,7 +115,7 @@ function build(changes = {}) {
 
 test('the cache keeps the page under both its addresses and is named after every file', () => {
   const first = build();
-  assert.deepEqual(first.files, ['./', 'index.html', 'picture.svg']);
+  assert.deepEqual(first.files, ['./', 'index.html', 'manifest.webmanifest', 'picture.svg']);
   assert.equal(build().name, first.name, 'the same sources give the same name');
   const changes = [
     { 'style.css': 'body { color: #eee; }\n' }, // in the page, by content only

@@ -259,7 +259,9 @@ for (const file of readdirSync(sourceDir)) {
 // title, its description the store listing's summary, both as the window
 // and the store say them; its icons and the rest as they are.
 const manifest = JSON.parse(readFileSync(join(outDir, 'manifest.webmanifest'), 'utf8'));
-if (!Object.values(languages).some((texts) => manifest.name in texts)) {
+// (A site in English alone has no catalogue to find it in.)
+const translated = Object.entries(languages).filter(([tag]) => tag !== 'en');
+if (translated.length && !translated.some(([, texts]) => manifest.name in texts)) {
   throw new Error(`manifest.webmanifest: its name is not a text of the window's catalogues`);
 }
 for (const [tag, texts] of Object.entries(languages)) {
