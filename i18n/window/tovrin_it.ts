@@ -107,7 +107,7 @@
     <message>
         <source>The calculator has ended, and your amounts are kept. You can close this tab now.</source>
         <extracomment>Said after Exit in a browser tab, which the page may not close: the five amounts stay, and the page&apos;s own control brings them back.</extracomment>
-        <translation>Il calcolatore è terminato e i tuoi importi sono stati conservati. Ora puoi chiudere questa scheda.</translation>
+        <translation>Il calcolatore è stato chiuso e i tuoi importi sono stati conservati. Ora puoi chiudere questa scheda.</translation>
     </message>
     <message>
         <source>Back to the calculator</source>
