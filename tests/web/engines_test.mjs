@@ -131,3 +131,36 @@ test(`${name}: Arabic reads right to left, with the engine's own digits`, () => 
   const expected = await tab.evaluate(() => new Intl.NumberFormat('ar-EG', { useGrouping: false }).format(42.5));
   assert.equal(await totalOf(tab), expected);
 }));
+
+// WebKitGTK's window is 447 px at its narrowest, so in every engine the
+// phone is a frame of a phone's width inside the page.
+test(`${name}: at a phone's width the boxes stand in one column, with nothing to scroll sideways`, () => onPage('', async (tab) => {
+  const phone = await tab.evaluate(() => new Promise((resolve, reject) => {
+    const frame = document.createElement('iframe');
+    frame.style.cssText = 'position: fixed; inset: 0 auto auto 0; width: 360px; height: 640px; border: 0';
+    frame.src = location.href;
+    document.body.append(frame);
+    const give = Date.now() + 10000;
+    (function look() {
+      const page = frame.contentDocument;
+      if (!page?.documentElement.hasAttribute('data-ready')) {
+        if (Date.now() > give) reject(new Error('the page in the frame never got ready'));
+        else setTimeout(look, 50);
+        return;
+      }
+      const root = page.documentElement;
+      resolve({
+        sideways: root.scrollWidth - root.clientWidth,
+        boxes: [...page.querySelectorAll('input')].map((box) => box.getBoundingClientRect())
+          .map(({ left, top, width }) => ({ left, top, width })),
+      });
+    }());
+  }));
+  assert.equal(phone.sideways, 0);
+  assert.equal(phone.boxes.length, 5);
+  for (const [i, box] of phone.boxes.entries()) {
+    assert.equal(box.left, phone.boxes[0].left, `box ${i + 1} stands under the first`);
+    assert.ok(box.width <= 360 && box.width >= 300, `box ${i + 1} is ${box.width} px wide`);
+    if (i > 0) assert.ok(box.top > phone.boxes[i - 1].top, `box ${i + 1} is below box ${i}`);
+  }
+}));
