@@ -155,19 +155,19 @@ async function startWebKit() {
   let open = false;
   return {
     name: 'webkit',
-    // WebKitGTK's access-key chord, as Epiphany has it.
+    // WebKit's own access-key chord everywhere but on a Mac.
     accessChord: ['Alt'],
     async open(path = '', { width = 800, height = 700 } = {}) {
       // One window, one page at a time: WebDriver's session has one
       // browsing context here.
       if (open) throw new Error('the WebKit tab is still open');
-      open = true;
       await driver.manage().window().setRect({ width, height });
       await driver.get(new URL(path, server.url).href);
       await driver.wait(async () => evaluate((s) => !!document.querySelector(s), ready), 10000)
         .catch(async (e) => {
           throw new Error(`${e.message}: ${await evaluate(() => window.tovrinErrors?.join('; '))}`);
         });
+      open = true;
       return {
         type: (text) => driver.actions().sendKeys(text).perform(),
         async press(key, modifiers = []) {

@@ -88,19 +88,30 @@ test(`${name}: an overflow opens a modal dialog, and the focus comes back after 
     const d = document.getElementById('error');
     return { open: d.open, modal: d.matches(':modal'), title: document.getElementById('error-title').textContent };
   });
+  // The page puts the focus back on the dialog's close event, which comes
+  // a task after the dialog has closed: the next key waits for it.
+  const closing = () => tab.evaluate(() => {
+    window.dialogClosed = new Promise((done) =>
+      document.getElementById('error').addEventListener('close', () => setTimeout(done), { once: true }));
+  });
+  const closed = () => tab.evaluate(() => window.dialogClosed);
   await typeEvening(tab, ['1e39', '5']);
   await accessKey(tab, 'KeyC');
   assert.deepEqual(await dialog(), { open: true, modal: true, title: 'Overflow' });
   assert.equal(await focused(tab), 'error-ok');
+  await closing();
   await tab.press('Enter');
+  await closed();
   assert.equal((await dialog()).open, false);
   assert.equal(await focused(tab), 'cmdCalculate');
   assert.deepEqual(await textsOf(tab), ['1e39', '5', '', '', '']);
   assert.equal(await totalOf(tab), '');
-  // Escape closes it the same way, and the very next key counts.
+  // Escape closes it the same way, and the next key counts.
   await tab.press('Enter');
   assert.equal((await dialog()).open, true);
+  await closing();
   await tab.press('Escape');
+  await closed();
   assert.equal((await dialog()).open, false);
   assert.equal(await focused(tab), 'cmdCalculate');
   await tab.press('Tab');
@@ -141,19 +152,26 @@ test(`${name}: at a phone's width the boxes stand in one column, with nothing to
     frame.src = location.href;
     document.body.append(frame);
     const give = Date.now() + 10000;
+    // Looks until the page in the frame is ready; whatever goes wrong in a
+    // look ends the wait with it, as a timer's exception would go nowhere.
     (function look() {
-      const page = frame.contentDocument;
-      if (!page?.documentElement.hasAttribute('data-ready')) {
-        if (Date.now() > give) reject(new Error('the page in the frame never got ready'));
-        else setTimeout(look, 50);
-        return;
+      try {
+        // The frame's first document, about:blank, may still have no root.
+        const page = frame.contentDocument;
+        if (!page?.documentElement?.hasAttribute('data-ready')) {
+          if (Date.now() > give) reject(new Error('the page in the frame never got ready'));
+          else setTimeout(look, 50);
+          return;
+        }
+        const root = page.documentElement;
+        resolve({
+          sideways: root.scrollWidth - root.clientWidth,
+          boxes: [...page.querySelectorAll('input')].map((box) => box.getBoundingClientRect())
+            .map(({ left, top, width }) => ({ left, top, width })),
+        });
+      } catch (e) {
+        reject(e);
       }
-      const root = page.documentElement;
-      resolve({
-        sideways: root.scrollWidth - root.clientWidth,
-        boxes: [...page.querySelectorAll('input')].map((box) => box.getBoundingClientRect())
-          .map(({ left, top, width }) => ({ left, top, width })),
-      });
     }());
   }));
   assert.equal(phone.sideways, 0);
