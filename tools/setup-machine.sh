@@ -76,10 +76,13 @@ windows_program_packages=(ninja-build perl dpkg-dev qt6-base-dev-tools nsis
 # Brotli, to read WOFF2) to cut the caption face down and WOFF2's compressor
 # for it, Qt SVG (with the OpenGL headers Qt's CMake files ask for) to draw
 # the home-screen icons as the window's icon is drawn, esbuild to bundle the
-# page's script, and Chromium for the page's tests. npm comes with some builds of node; Debian packs it apart.
+# page's script, and the three engines the page's tests run in: Chromium,
+# Firefox ESR, and WebKitGTK's WebDriver (its MiniBrowser comes with the
+# library), which runs on an X server of its own. npm comes with some builds
+# of node; Debian packs it apart.
 web_packages=(cmake make g++ libfast-float-dev googletest emscripten nodejs
               python3-fonttools python3-brotli woff2 qt6-base-dev qt6-svg-dev libgl-dev
-              esbuild chromium)
+              esbuild chromium firefox-esr webkit2gtk-driver xvfb)
 case $command in
   run) ;;
   test | release-tests | sanitize) packages+=("${test_packages[@]}") ;;
