@@ -73,9 +73,12 @@ windows_program_packages=(ninja-build perl dpkg-dev qt6-base-dev-tools nsis
                           xvfb xauth xdotool openbox fonts-liberation2)
 # The web page: emscripten for the core, GoogleTest's source to build its
 # tests with it, node to run them and to build the page, WOFF2's compressor
-# for the caption face, and Chromium for the page's tests. npm comes with
-# some builds of node; Debian packs it apart.
-web_packages=(cmake make g++ libfast-float-dev googletest emscripten nodejs woff2 chromium)
+# for the caption face, and Chromium for the page's tests; for Orca reading
+# the page, an X server with a window manager, xdotool to type, a session
+# bus, the accessibility bus and Orca. npm comes with some builds of node;
+# Debian packs it apart.
+web_packages=(cmake make g++ libfast-float-dev googletest emscripten nodejs woff2 chromium
+              xvfb xauth xdotool openbox dbus at-spi2-core orca)
 case $command in
   run) ;;
   test | release-tests | sanitize) packages+=("${test_packages[@]}") ;;

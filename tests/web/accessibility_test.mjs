@@ -58,9 +58,21 @@ test('the accessibility tree names every control and the total, and describes a 
   }
   assert.ok(find('image', 'Picture of a dancing couple'), 'the picture');
   const total = nodes.find((n) => n.role === 'status' && n.name === 'Total Cost');
-  assert.ok(total, 'the total is a named live region');
+  assert.ok(total, 'the total is named');
+  // Its caption is its name, not read a second time beside it.
+  assert.deepEqual(nodes.filter((n) => n.name === 'Total Cost').map((n) => n.role), ['status']);
   assert.equal(find('textbox', 'Cost of Clothing').description, 'Counted as 12');
-  // The total is announced as it changes: a polite live region.
-  assert.equal(await page.$eval('#lblTotalCost', (e) => e.getAttribute('aria-live')), 'polite');
+  assert.equal(find('textbox', 'Cost of Clothing').invalid, 'true');
+  assert.equal(find('textbox', 'Cost of Tickets').invalid, undefined);
+  // The total and the marks are announced together, once, by the page's
+  // status line, a polite live region read whole; the total itself stays
+  // quiet.
+  const status = await page.$eval('#said', (e) => ({
+    role: e.getAttribute('role'), atomic: e.getAttribute('aria-atomic'), text: e.textContent.trim(),
+  }));
+  assert.deepEqual(status, {
+    role: 'status', atomic: 'true', text: 'Total Cost 12, Cost of Clothing, Counted as 12',
+  });
+  assert.equal(await page.$eval('#lblTotalCost', (e) => e.getAttribute('aria-live')), 'off');
   await page.close();
 });

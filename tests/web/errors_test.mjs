@@ -83,12 +83,12 @@ for (const language of ['en', 'de']) {
       await page.keyboard.press('Enter');
       const dialog = await page.$eval('#error', (d) => ({
         open: d.open,
-        modal: d.matches(':modal'),
+        modal: d.getAttribute('aria-modal'),
         title: document.getElementById('error-title').textContent,
         text: document.getElementById('error-text').textContent,
       }));
       assert.deepEqual(dialog, {
-        open: true, modal: true, title: shownTitle, text: `${shownText} ${shownNothing}`,
+        open: true, modal: 'true', title: shownTitle, text: `${shownText} ${shownNothing}`,
       });
       const tree = await page.accessibility.snapshot({ root: await page.$('#error') });
       assert.equal(tree.name, shownTitle);

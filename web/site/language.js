@@ -23,6 +23,7 @@ const asked = new URLSearchParams(location.search).get('lang');
 export const language = chooseLanguage(asked ? [asked] : navigator.languages ?? [navigator.language]);
 export const tr = (source) => texts[language][source] ?? source;
 const rightToLeft = languages[language]?.direction === 'rtl';
+const isMac = /Mac|iPhone|iPad/.test(navigator.platform);
 
 // Numbers as the user's locale writes them: the core writes ASCII digits
 // with the separator it is given, and reads that separator as a decimal
@@ -63,6 +64,12 @@ export function applyLanguage() {
       button.append(caption.slice(0, at), key, caption.slice(at + 2));
     }
     button.title = tr(button.dataset.tip);
+    // The access key, said by a screen reader with the tip.
+    if (at >= 0) {
+      const letter = caption[at + 1].toLocaleUpperCase(language);
+      button.title += ` (${isMac ? `⌃⌥${letter}` : `Alt+${letter}`})`;
+      button.setAttribute('aria-keyshortcuts', `${isMac ? 'Control+Alt' : 'Alt'}+${letter}`);
+    }
   }
   for (const element of document.querySelectorAll('[data-text]')) {
     const text = tr(element.dataset.text);
