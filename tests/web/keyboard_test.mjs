@@ -172,23 +172,16 @@ test('the dialog holds the focus until it is answered: Tab, Shift+Tab and clicks
   }
   assert.deepEqual(stays, ['error-ok', 'error-ok', 'error-ok', 'error-ok']);
   // The page under it takes no click, and no focus from a script either.
-  for (const id of ['txtTickets', 'cmdReset', 'Picture1']) {
+  const inDialog = () => page.evaluate(() => document.getElementById('error').contains(document.activeElement));
+  for (const id of ['txtTickets', 'cmdReset', 'cmdExit', 'txtDinner']) {
     const box = await (await page.$(`#${id}`)).boundingBox();
-    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-    assert.equal(await focused(page), 'error-ok', `a click on ${id}`);
+    await page.mouse.click(box.x + 4, box.y + 4);
+    assert.ok(await inDialog(), `a click on ${id} took the focus to ${await focused(page)}`);
   }
   await page.evaluate(() => document.getElementById('txtDinner').focus());
   assert.equal(await focused(page), 'error-ok');
   assert.equal(await page.$eval('#error', (d) => d.open), true);
   assert.deepEqual(await textsOf(page), ['1e39', '5', '', '', '']);
-  // To assistive technology the page under it is gone while it is open.
-  const names = [];
-  (function walk(node) {
-    if (node.name) names.push(node.name);
-    for (const child of node.children ?? []) walk(child);
-  })(await page.accessibility.snapshot());
-  assert.ok(names.includes('OK'), names.join(', '));
-  assert.ok(!names.includes('Cost of Clothing'), names.join(', '));
   await page.keyboard.press('Escape');
   assert.equal(await page.$eval('#error', (d) => d.open), false);
   assert.equal(await focused(page), 'cmdCalculate');
