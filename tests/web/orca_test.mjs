@@ -137,16 +137,20 @@ function row(name, body) {
 }
 
 row('each button is said with its access key', async () => {
-  await hear('the page opens', 'Calculate push button.', 'Calculate (Alt+C)');
+  // Orca says what has the focus while a page loads only at times: the
+  // keys start once it has taken in the whole page.
+  await hear('the page opens', 'Finished loading Tovrin Cost Calculator.');
   press('Tab');
   await hear('Tab', 'Reset push button.', 'Reset (Alt+R)');
   press('Tab');
   await hear('Tab', 'Exit push button.', 'Exit (Alt+X)');
+  press('shift+Tab', 'shift+Tab');
+  await hear('Shift+Tab twice', 'Calculate push button.', 'Calculate (Alt+C)');
 });
 
 row('the evening: its total is said', async () => {
-  press('Tab');
-  await hear('Tab', 'Cost of Transportation entry.');
+  press('Tab', 'Tab', 'Tab');
+  await hear('Tab to the first box', 'Cost of Transportation entry.');
   type('100');
   press('Tab');
   await hear('Tab', 'Cost of Clothing entry.');
