@@ -28,8 +28,14 @@ class OrcaError(Exception):
 
 
 class Orca:
-    def __init__(self, log_path):
+    def __init__(self, log_path, messages=False):
+        """With MESSAGES, Orca's messages are collected too (a live region's
+        announcements among them), which it says only with its speech on:
+        its speech stays on, with no speech server to reach (the speech
+        module's Python binding hidden from it), and every utterance is
+        still written to its debug file."""
         self._log_path = log_path
+        self._messages = messages
         self._lines = []
         self._utterances = []
         self._changed = threading.Condition()
@@ -61,6 +67,14 @@ class Orca:
         os.chmod(os.path.join(shims, "pgrep"), 0o755)
 
         env = dict(os.environ)
+        disabled = "speech,braille,braille-monitor"
+        if self._messages:
+            hidden = os.path.join(self._scratch, "python")
+            os.makedirs(hidden)
+            with open(os.path.join(hidden, "speechd.py"), "w") as shim:
+                shim.write("raise ImportError('no speech server in tests')\n")
+            env["PYTHONPATH"] = os.pathsep.join(filter(None, [hidden, env.get("PYTHONPATH")]))
+            disabled = "braille,braille-monitor"
         env.update(
             PATH=shims + os.pathsep + env.get("PATH", "/usr/bin:/bin"),
             HOME=self._scratch,
@@ -76,7 +90,7 @@ class Orca:
         self._log = open(self._log_path, "w", encoding="utf-8")
         self._process = subprocess.Popen(
             [orca, "--user-prefs", prefs, "--debug-file", os.ttyname(slave),
-             "--disable", "speech,braille,braille-monitor"],
+             "--disable", disabled],
             stdin=subprocess.DEVNULL, stdout=slave, stderr=slave, env=env,
             start_new_session=True)
         os.close(slave)
@@ -152,6 +166,12 @@ class Orca:
                 return False
 
         return found[0] if self._wait(check, timeout) else None
+
+    def wait_for_utterances_from(self, start, timeout):
+        """The utterances from START on, once there is at least one, or an
+        empty list when none came within TIMEOUT seconds."""
+        self._wait(lambda: len(self._utterances) > start, timeout)
+        return self.said_since(start)
 
     def _wait(self, condition, timeout):
         deadline = time.monotonic() + timeout

@@ -57,10 +57,43 @@ test('the accessibility tree names every control and the total, and describes a 
     assert.ok(find('textbox', name), `box ${name}`);
   }
   assert.ok(find('image', 'Picture of a dancing couple'), 'the picture');
-  const total = nodes.find((n) => n.role === 'status' && n.name === 'Total Cost');
-  assert.ok(total, 'the total is a named live region');
+  const total = await page.accessibility.snapshot({ root: await page.$('#lblTotalCost'), interestingOnly: false });
+  assert.equal(`${total.role} ${total.name}`, 'status Total Cost', 'the total is named');
+  // Its caption is its name, not read a second time beside it.
+  assert.deepEqual(nodes.filter((n) => n.name === 'Total Cost'), []);
   assert.equal(find('textbox', 'Cost of Clothing').description, 'Counted as 12');
-  // The total is announced as it changes: a polite live region.
-  assert.equal(await page.$eval('#lblTotalCost', (e) => e.getAttribute('aria-live')), 'polite');
+  assert.equal(find('textbox', 'Cost of Clothing').invalid, 'true');
+  assert.equal(find('textbox', 'Cost of Tickets').invalid, undefined);
+  // The total and the marks are announced together, once, by the page's
+  // status line, a polite live region read whole; the total itself stays
+  // quiet.
+  const status = await page.$eval('#said', (e) => ({
+    role: e.getAttribute('role'), atomic: e.getAttribute('aria-atomic'), text: e.textContent.trim(),
+  }));
+  assert.deepEqual(status, {
+    role: 'status', atomic: 'true', text: 'Total Cost 12, Cost of Clothing, Counted as 12',
+  });
+  assert.equal(await page.$eval('#lblTotalCost', (e) => e.getAttribute('aria-live')), 'off');
   await page.close();
 });
+
+// A screen reader says a button's description, never its access key by
+// itself: the description names the key as the platform writes it.
+for (const { platform, language, keys } of [
+  { platform: null, language: 'en', keys: ['Calculate (Alt+C)', 'Reset (Alt+R)', 'Exit (Alt+X)'] },
+  { platform: 'MacIntel', language: 'en', keys: ['Calculate (⌃⌥C)', 'Reset (⌃⌥R)', 'Exit (⌃⌥X)'] },
+  { platform: null, language: 'de', keys: ['Berechnen (Alt+B)', 'Löschen (Alt+L)', 'Beenden (Alt+E)'] },
+]) {
+  test(`each button's description names its access key (${platform ?? 'Linux'}, ${language})`, async () => {
+    const prepare = platform && ((page) => page.evaluateOnNewDocument((name) => {
+      Object.defineProperty(navigator, 'platform', { get: () => name });
+    }, platform));
+    const page = await open(served.browser, `${served.server.url}?lang=${language}`, { prepare });
+    const described = [];
+    for (const id of ['cmdCalculate', 'cmdReset', 'cmdExit']) {
+      described.push((await page.accessibility.snapshot({ root: await page.$(`#${id}`) })).description);
+    }
+    assert.deepEqual(described, keys);
+    await page.close();
+  });
+}

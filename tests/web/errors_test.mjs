@@ -106,13 +106,13 @@ for (const { fail, amount, words } of kinds) {
       await page.keyboard.press('Enter');
       const dialog = await page.$eval('#error', (d) => ({
         open: d.open,
-        modal: d.matches(':modal'),
+        modal: d.getAttribute('aria-modal'),
         title: document.getElementById('error-title').textContent,
         text: document.getElementById('error-text').textContent,
         ok: document.getElementById('error-ok').textContent,
       }));
       assert.deepEqual(dialog, {
-        open: true, modal: true, title: shownTitle, text: shownText, ok: shownOk,
+        open: true, modal: 'true', title: shownTitle, text: shownText, ok: shownOk,
       });
       const tree = await page.accessibility.snapshot({ root: await page.$('#error') });
       assert.equal(tree.name, shownTitle);

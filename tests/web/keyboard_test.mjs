@@ -124,6 +124,8 @@ test('a box read in part is underlined and described as counted', async () => {
   const described = await page.evaluate(() => [...document.querySelectorAll('input')].map((box) =>
     box.getAttribute('aria-describedby').split(' ').map((id) => document.getElementById(id).textContent).join(' ')));
   assert.deepEqual(described, ['Counted as 30', 'Counted as 0', '', '', '']);
+  const invalid = () => page.$$eval('input', (all) => all.map((e) => e.getAttribute('aria-invalid')));
+  assert.deepEqual(await invalid(), ['true', 'true', null, null, null]);
   const underlined = await page.$$eval('.mark .uncounted', (all) => all.map((e) => e.textContent));
   assert.deepEqual(underlined, ['dollars', '$30', '', '', '']);
   // The mark stands for the text it was made for.
@@ -131,6 +133,7 @@ test('a box read in part is underlined and described as counted', async () => {
   await page.keyboard.type('0');
   const first = await page.$eval('#txtTransportation-counted', (e) => e.textContent);
   assert.equal(first, '');
+  assert.deepEqual(await invalid(), [null, 'true', null, null, null]);
   await page.close();
 });
 
@@ -139,8 +142,8 @@ test('an overflow shows a modal dialog that names it; afterwards the keyboard st
   await typeEvening(page, ['1e39', '5']);
   await page.focus('#cmdCalculate');
   await page.keyboard.press('Enter');
-  const dialog = await page.$eval('#error', (d) => ({ open: d.open, modal: d.matches(':modal') }));
-  assert.deepEqual(dialog, { open: true, modal: true });
+  const dialog = await page.$eval('#error', (d) => ({ open: d.open, modal: d.getAttribute('aria-modal') }));
+  assert.deepEqual(dialog, { open: true, modal: 'true' });
   const name = await page.evaluate(() => document.getElementById('error-title').textContent);
   assert.equal(name, 'Overflow');
   const tree = await page.accessibility.snapshot({ root: await page.$('#error') });
@@ -164,6 +167,36 @@ test('an overflow shows a modal dialog that names it; afterwards the keyboard st
   await typeEvening(page, ['1e39']);
   await chord(page, ['Alt'], 'KeyC');
   assert.equal(await page.$eval('#error', (d) => d.open), true);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.$eval('#error', (d) => d.open), false);
+  assert.equal(await focused(page), 'cmdCalculate');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('the dialog holds the focus until it is answered: Tab, Shift+Tab and clicks stay in it', async () => {
+  const page = await open(served.browser, served.server.url);
+  await typeEvening(page, ['1e39', '5']);
+  await page.focus('#txtClothing');
+  await chord(page, ['Alt'], 'KeyC');
+  assert.equal(await focused(page), 'error-ok');
+  const stays = [];
+  for (const modifiers of [[], ['Shift'], [], ['Shift']]) {
+    await chord(page, modifiers, 'Tab');
+    stays.push(await focused(page));
+  }
+  assert.deepEqual(stays, ['error-ok', 'error-ok', 'error-ok', 'error-ok']);
+  // The page under it takes no click, and no focus from a script either.
+  const inDialog = () => page.evaluate(() => document.getElementById('error').contains(document.activeElement));
+  for (const id of ['txtTickets', 'cmdReset', 'cmdExit', 'txtDinner']) {
+    const box = await (await page.$(`#${id}`)).boundingBox();
+    await page.mouse.click(box.x + 4, box.y + 4);
+    assert.ok(await inDialog(), `a click on ${id} took the focus to ${await focused(page)}`);
+  }
+  await page.evaluate(() => document.getElementById('txtDinner').focus());
+  assert.equal(await focused(page), 'error-ok');
+  assert.equal(await page.$eval('#error', (d) => d.open), true);
+  assert.deepEqual(await textsOf(page), ['1e39', '5', '', '', '']);
   await page.keyboard.press('Escape');
   assert.equal(await page.$eval('#error', (d) => d.open), false);
   assert.equal(await focused(page), 'cmdCalculate');

@@ -1,7 +1,7 @@
 // The commands, each run by the core (compiled to WebAssembly) and guarded
 // there, and the dialog that says what stopped one.
 import TovrinCore from './core.js';
-import { buttons } from './facts.js';
+import { boxes, buttons, total } from './facts.js';
 import { form } from './form.js';
 import { joinSentences, tr, underHeading } from './language.js';
 
@@ -42,7 +42,16 @@ export function startCore() {
   });
 }
 
+// The dialog is shown without the browser's modality (show(), not
+// showModal()), and is modal by its own means: aria-modal for assistive
+// technology, the backdrop for the pointer, and here for the keyboard. A
+// screen reader then says the dialog and its button as the focus moves in,
+// and on closing says where the focus went back to; the browser's own
+// modality makes the page inert, drops the newly focused button from the
+// accessibility tree for that moment (nothing is said), and on closing
+// brings the page back as if it were new (its status read as news).
 const dialog = $('error');
+const okButton = $('error-ok');
 let focusAfterError = null;
 function report(failure) {
   if (failure === Failure.None) return;
@@ -52,15 +61,60 @@ function report(failure) {
   $('error-text').textContent = joinSentences(underHeading(title, text),
     tr('Nothing has been changed. Correct the amount and try again.'));
   focusAfterError = document.activeElement;
-  dialog.showModal();
-  $('error-ok').focus();
+  dialog.show();
+  okButton.focus();
 }
-$('error-ok').addEventListener('click', () => dialog.close());
+okButton.addEventListener('click', () => dialog.close());
 dialog.addEventListener('close', () => {
   // As in the window: the page carries on as it was, the focus included.
   (focusAfterError && document.contains(focusAfterError) ? focusAfterError : $(buttons.calculate)).focus();
   focusAfterError = null;
 });
+// While it is open: Escape closes it, Tab and Shift+Tab go round its own
+// controls, and the focus never rests outside it (the backdrop keeps a
+// click from taking it to the page).
+document.addEventListener('keydown', (e) => {
+  if (!dialog.open) return;
+  if (e.key === 'Escape') {
+    e.preventDefault();
+    dialog.close();
+  } else if (e.key === 'Tab') {
+    const controls = [...dialog.querySelectorAll('button, input, [tabindex]')];
+    const at = controls.indexOf(document.activeElement);
+    e.preventDefault();
+    const step = e.shiftKey ? -1 : 1;
+    controls.at(at < 0 ? 0 : (at + step) % controls.length).focus();
+  }
+});
+document.addEventListener('focusin', (e) => {
+  if (dialog.open && !dialog.contains(e.target)) okButton.focus();
+});
+$('error-backdrop').addEventListener('mousedown', (e) => e.preventDefault());
+
+// The status line: what a command leaves, said once as it happens: the
+// total, and each box that counted only in part with what it counted as
+// (a box's own description says that only on going back to it). A screen
+// reader drops a message that repeats the last one word for word, so the
+// line ends by turns in one of two invisible marks: a repeated Calculate,
+// or a Reset taken back, is said again.
+const said = $('said');
+const endings = ['\u00a0', '\u202f'];
+let turn = 0;
+function sayStatus() {
+  const shown = $(total).value;
+  if (!shown) {
+    said.textContent = '';
+    return;
+  }
+  const parts = [tr('Total Cost %1').replace('%1', shown)];
+  for (const name of boxes) {
+    const counted = $(`${name}-counted`).textContent;
+    if (counted) parts.push($(name).labels[0].textContent, counted);
+  }
+  turn = 1 - turn;
+  said.textContent = new Intl.ListFormat(document.documentElement.lang, { type: 'unit' })
+    .format(parts) + endings[turn];
+}
 
 export const dialogOpen = () => dialog.open;
 
@@ -72,11 +126,16 @@ export function run(name) {
     return;
   }
   if (dialog.open) return;
-  report(calculator[name]());
+  settle(calculator[name]());
+}
+
+function settle(failure) {
+  if (failure === Failure.None) sayStatus();
+  else report(failure);
 }
 
 export const typed = () => calculator?.typed();
 
 // Whether Reset has just taken an evening that takeBack brings back.
 export const canTakeBack = () => calculator?.canTakeBack();
-export const takeBack = () => report(calculator.takeBack());
+export const takeBack = () => settle(calculator.takeBack());

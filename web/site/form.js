@@ -58,6 +58,7 @@ export const form = {
     clearMark(i);
     if (!mark) return;
     marks[i] = mark;
+    boxes[i].setAttribute('aria-invalid', 'true');
     $(`${items[i]}-counted`).textContent =
       tr('Counted as %1').replace('%1', inLocalDigits(mark.countedAs));
     drawMark(i);

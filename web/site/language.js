@@ -73,6 +73,7 @@ export function underHeading(heading, text) {
 }
 
 const rightToLeft = languages[language]?.direction === 'rtl';
+const isMac = /Mac|iPhone|iPad/.test(navigator.platform);
 
 // Numbers as the user's locale writes them: the core writes ASCII digits
 // with the separator it is given, and reads that separator as a decimal
@@ -123,6 +124,12 @@ export function applyLanguage() {
       button.append(caption.slice(0, at), key, caption.slice(at + 2));
     }
     button.title = tr(button.dataset.tip);
+    // The access key, said by a screen reader with the tip.
+    if (at >= 0) {
+      const letter = caption[at + 1].toLocaleUpperCase(language);
+      button.title += ` (${isMac ? `⌃⌥${letter}` : `Alt+${letter}`})`;
+      button.setAttribute('aria-keyshortcuts', `${isMac ? 'Control+Alt' : 'Alt'}+${letter}`);
+    }
   }
   for (const element of document.querySelectorAll('[data-text]')) {
     const text = tr(element.dataset.text);

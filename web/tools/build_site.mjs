@@ -160,11 +160,14 @@ for (const control of table.controls) {
       `<span class="visually-hidden" id="${name}-counted"></span></div>`);
   } else if (kind === 'total') {
     // In one column the total reads after the boxes it adds up; it takes no
-    // focus, so its place in the markup changes no tab order. Its tip is its
-    // caption, which already names it: as a title it would be said twice.
+    // focus, so its place in the markup changes no tab order. Its caption
+    // (which is also its tip: as a title it would be said twice)
+    // is its name, read with it once: the caption itself is hidden from
+    // assistive technology. The page's status line (commands.js) says a
+    // new total, so the total itself stays quiet.
     const label = captionOf[name];
-    totalMarkup.push(`<div class="row"><span id="${label.name}" class="caption" data-place="${label.name}" data-text="${esc(label.caption)}">${esc(label.caption)}</span>` +
-      `<output id="${name}" data-place="${name}" aria-labelledby="${label.name}" aria-live="polite"></output></div>`);
+    totalMarkup.push(`<div class="row"><span id="${label.name}" class="caption" data-place="${label.name}" data-text="${esc(label.caption)}" aria-hidden="true">${esc(label.caption)}</span>` +
+      `<output id="${name}" data-place="${name}" aria-labelledby="${label.name}" aria-live="off"></output></div>`);
   } else if (kind === 'picture') {
     markup.push(...totalMarkup.splice(0), ...buttonMarkup.splice(0));
     markup.push(`<img id="${name}" data-place="${name}" src="dancing_couple.svg" tabindex="0" alt="Picture of a dancing couple" data-text="Picture of a dancing couple" width="${px(control.twips[2])}" height="${px(control.twips[3])}">`);
