@@ -86,7 +86,7 @@ test(`${name}: what a box did not count is drawn with a wavy red underline`, () 
 test(`${name}: an overflow opens a modal dialog, and the focus comes back after it`, () => onPage('', async (tab) => {
   const dialog = () => tab.evaluate(() => {
     const d = document.getElementById('error');
-    return { open: d.open, modal: d.matches(':modal'), title: document.getElementById('error-title').textContent };
+    return { open: d.open, modal: d.getAttribute('aria-modal') === 'true', title: document.getElementById('error-title').textContent };
   });
   // The page puts the focus back on the dialog's close event, which comes
   // a task after the dialog has closed: the next key waits for it.

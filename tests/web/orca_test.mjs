@@ -186,7 +186,7 @@ row('the error dialog is said whole as it opens, and where the focus went as it 
   type('1e39');
   chord('alt', 'c');
   await hear('Alt+C with 1e39',
-    'Overflow dialog Overflow: an amount or the total is too large to calculate. ' +
+    'Overflow dialog An amount or the total is too large to calculate. ' +
       'Nothing has been changed. Correct the amount and try again.',
     'OK push button.');
   const closing = mark;
