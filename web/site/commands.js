@@ -19,13 +19,26 @@ let calculator = null;
 // is ready.
 let waiting = [];
 
+// The core's WebAssembly: the page carries it last, as base64 in a data
+// block, so that the form shows before the browser has read it.
+const pageRead = new Promise((read) => {
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', read, { once: true });
+  else read();
+});
+function coreWasm() {
+  const text = atob($('core-wasm').textContent);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
 // Loads the core and gives it the page's form; the page is ready (html
 // data-ready) once it has, and runs what was asked for meanwhile. If the
 // core cannot start (an engine without WebAssembly, a policy that forbids
 // it), the page says so in its language.
 export function startCore() {
   // (An engine without WebAssembly throws at once rather than rejecting.)
-  return new Promise((loaded) => loaded(TovrinCore())).then((core) => {
+  return pageRead.then(() => TovrinCore({ wasmBinary: coreWasm() })).then((core) => {
     Failure = core.Failure;
     calculator = new core.Calculator(form);
     performance.mark('core-ready');
