@@ -1,7 +1,10 @@
 // The web page's budget, measured (a benchmark, not a test):
-//   - the first load: every file of the site, compressed as the project's
-//     server sends it (gzip -9; brotli beside it; the WOFF2 face as it is),
-//     at most 100 KB;
+//   - the first load: what a first visit downloads (index.html, the files
+//     it links to but the home-screen PNGs, which a browser fetches only to
+//     install the page, the service worker's scripts and every file the
+//     worker keeps, as site-cache.js lists them), each file once,
+//     compressed as the project's server sends it (gzip -9; brotli beside
+//     it; the WOFF2 face as it is), at most 100 KB;
 //   - the first contentful paint against a page of one line of text served
 //     the same way, loads of the two taking turns in one run, both in
 //     headless Chromium with an empty cache: the page's median at most 1.3
@@ -15,9 +18,10 @@
 // SITE_DIR defaults to build-web/web/site, LOADS (of each page, for each
 // median) to 9; puppeteer-core comes from tests/web (npm ci there). Prints
 // the figures and exits 1 over budget.
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, resolve } from 'node:path';
+import { runInNewContext } from 'node:vm';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
 const { launch, serve } = await import(new URL('../tests/web/browser.mjs', import.meta.url));
@@ -26,16 +30,21 @@ const loads = Number(process.argv[3] ?? 9);
 const budget = { bytes: 100 * 1024, paintRatio: 1.3, slowReady: 1200 };
 
 // --- The first load. -----------------------------------------------------
+const html = readFileSync(join(root, 'index.html'), 'utf8');
+const linked = [...html.matchAll(/<link\b[^>]*\bhref="([^":]+)"/g)].map(([, href]) => href)
+  .filter((href) => extname(href) !== '.png');
+const worker = { siteCache: null };
+runInNewContext(readFileSync(join(root, 'site-cache.js'), 'utf8'), { self: worker });
+const firstVisit = new Set(['index.html', ...linked, 'sw.js', 'site-cache.js',
+  ...worker.siteCache.files.map((file) => (file === './' ? 'index.html' : file))]);
 let raw = 0;
 let gzip = 0;
 let brotli = 0;
 console.log('file                    bytes     gzip   brotli');
-for (const file of readdirSync(root).sort()) {
-  const path = join(root, file);
-  if (!statSync(path).isFile() || file.endsWith('.zip')) continue;
-  const body = readFileSync(path);
-  // The server sends a WOFF2 face or a PNG as it is.
-  const packed = ['.woff2', '.png'].includes(extname(file));
+for (const file of [...firstVisit].sort()) {
+  const body = readFileSync(join(root, file));
+  // The server sends a WOFF2 face as it is.
+  const packed = extname(file) === '.woff2';
   const g = packed ? body.length : gzipSync(body, { level: 9 }).length;
   const b = packed ? body.length
     : brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
@@ -44,7 +53,7 @@ for (const file of readdirSync(root).sort()) {
   brotli += b;
   console.log(`${file.padEnd(20)} ${String(body.length).padStart(8)} ${String(g).padStart(8)} ${String(b).padStart(8)}`);
 }
-console.log(`${'all files'.padEnd(20)} ${String(raw).padStart(8)} ${String(gzip).padStart(8)} ${String(brotli).padStart(8)}` +
+console.log(`${'first visit'.padEnd(20)} ${String(raw).padStart(8)} ${String(gzip).padStart(8)} ${String(brotli).padStart(8)}` +
   `  (budget ${budget.bytes} gzip)`);
 
 // --- The first paint, against a page of one line. ---------------------------

@@ -18,14 +18,20 @@ after(() => {
 });
 
 // The page answers ./core.js with the core's module, which its script
-// holds bundled; no service worker in between.
+// holds bundled, and ./core.wasm with its WebAssembly, which the page
+// carries; no service worker in between.
 async function coreModule(page) {
-  const core = readFileSync(join(process.env.TOVRIN_WEB_MODULES, 'core.js'));
+  const modules = process.env.TOVRIN_WEB_MODULES;
+  const files = {
+    '/core.js': { contentType: 'text/javascript', body: readFileSync(join(modules, 'core.js')) },
+    '/core.wasm': { contentType: 'application/wasm', body: readFileSync(join(modules, 'core.wasm')) },
+  };
   await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   page.on('request', (request) => {
-    if (new URL(request.url()).pathname === '/core.js') {
-      request.respond({ status: 200, contentType: 'text/javascript', body: core });
+    const file = files[new URL(request.url()).pathname];
+    if (file) {
+      request.respond({ status: 200, ...file });
     } else {
       request.continue();
     }

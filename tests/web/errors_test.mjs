@@ -19,8 +19,8 @@ const served = servedInChromium();
 
 const standIn = `
 import RealCore from './real-core.js';
-export default async function TovrinCore() {
-  const core = await RealCore();
+export default async function TovrinCore(options) {
+  const core = await RealCore(options);
   const fail = new URLSearchParams(location.search).get('fail');
   if (!(fail in core.Failure)) throw new Error(\`the core has no Failure named \${fail}\`);
   function Calculator(form) {
@@ -49,7 +49,7 @@ before(() => {
     writeFileSync(join(modules, 'core.js'), standIn);
     const built = readFileSync(join(site(), 'index.html'), 'utf8');
     const [script] = /<script>[\s\S]*?<\/script>/.exec(built);
-    standInPage = inlineScript(built.replace(script, '<script defer src="app.js"></script>'),
+    standInPage = inlineScript(built.replace(script, '<script src="app.js"></script>'),
       'app.js', bundle(join(modules, 'app.js')));
   } finally {
     rmSync(modules, { recursive: true, force: true });

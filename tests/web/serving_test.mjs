@@ -76,9 +76,11 @@ const template = `<!doctype html>
 <link rel="stylesheet" href="style.css">
 <link rel="stylesheet" href="layout.css">
 <script type="application/json" id="texts">/* TEXTS */</script>
-<script defer src="app.js"></script>
 </head>
-<body><main><!-- FORM --></main></body>
+<body><main><!-- FORM --></main>
+<script src="app.js"></script>
+<script type="application/octet-stream" id="core-wasm"></script>
+</body>
 </html>
 `;
 const sources = {
@@ -100,6 +102,8 @@ function build(changes = {}) {
   for (const [name, text] of Object.entries({ ...sources, ...changes })) {
     writeFileSync(join(source, name), text);
   }
+  // The core's WebAssembly, which the page carries: an empty module.
+  writeFileSync(join(modules, 'core.wasm'), Uint8Array.of(0, 0x61, 0x73, 0x6d, 1, 0, 0, 0));
   // The store listing's summary, which the manifest's description must be.
   mkdirSync(join(dir, 'desktop'));
   writeFileSync(join(dir, 'desktop', 'desktop.pot'), 'msgid "A small site"\nmsgstr ""\n');

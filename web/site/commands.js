@@ -19,13 +19,29 @@ let calculator = null;
 // is ready.
 let waiting = [];
 
+// The core's WebAssembly: the page carries it last, as base64 in a data
+// block, so that the form shows before the browser has read it; and the
+// core starts once the form has been drawn, not before.
+const pageShown = new Promise((read) => {
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', read, { once: true });
+  else read();
+}).then(() => new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn))));
+function coreWasm() {
+  const base64 = $('core-wasm').textContent;
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
 // Loads the core and gives it the page's form; the page is ready (html
 // data-ready) once it has, and runs what was asked for meanwhile. If the
 // core cannot start (an engine without WebAssembly, a policy that forbids
 // it), the page says so in its language.
 export function startCore() {
   // (An engine without WebAssembly throws at once rather than rejecting.)
-  return new Promise((loaded) => loaded(TovrinCore())).then((core) => {
+  return pageShown.then(() => TovrinCore({ wasmBinary: coreWasm() })).then((core) => {
     Failure = core.Failure;
     calculator = new core.Calculator(form);
     performance.mark('core-ready');

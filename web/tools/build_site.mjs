@@ -15,14 +15,15 @@
 //   node build_site.mjs CONTROLS.json LANGUAGES.tsv CATALOGUE_DIR SITE_SOURCE_DIR OUTPUT_DIR MODULE_DIR
 //
 // OUTPUT_DIR already holds what other steps made (the face, the picture);
-// MODULE_DIR the core (core.js). This gathers the page's script modules and
-// facts.js in MODULE_DIR, copies the page's other files to OUTPUT_DIR, and
-// writes index.html there with the script bundled and the stylesheets put
-// in (pack_page.mjs), and site-cache.js.
+// MODULE_DIR the core (core.js and core.wasm). This gathers the page's
+// script modules and facts.js in MODULE_DIR, copies the page's other files
+// to OUTPUT_DIR, and writes index.html there with the stylesheets, the
+// script bundled and the core's WebAssembly put in (pack_page.mjs), and
+// site-cache.js.
 import { createHash } from 'node:crypto';
 import { copyFileSync, existsSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { bundle, inlineScript, inlineStyles } from './pack_page.mjs';
+import { bundle, inlineData, inlineScript, inlineStyles } from './pack_page.mjs';
 
 const [controlsPath, languageTable, catalogueDir, sourceDir, outDir, moduleDir] = process.argv.slice(2);
 if (!moduleDir) {
@@ -285,6 +286,7 @@ let html = readFileSync(join(sourceDir, 'index.html'), 'utf8')
   .replace('content="DESCRIPTION"', `content="${esc(summary)}"`);
 html = inlineStyles(html, outDir);
 html = inlineScript(html, 'app.js', bundle(join(moduleDir, 'app.js')));
+html = inlineData(html, 'core-wasm', readFileSync(join(moduleDir, 'core.wasm')));
 writeFileSync(join(outDir, 'index.html'), html);
 
 // Everything the page loads, for the service worker (sw.js) to keep; the
