@@ -24,7 +24,12 @@ answerKeys(commands);
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   // The worker's scripts are always asked of the server, so that a new
   // build's list of files (site-cache.js) is seen.
-  navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => {});
+  // Once the page has loaded, so that the worker's start-up does not delay
+  // its first paint.
+  const register = () =>
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => {});
+  if (document.readyState === 'complete') register();
+  else window.addEventListener('load', register, { once: true });
 }
 
 focusStart();

@@ -91,8 +91,15 @@ function numbersOf(tag) {
   return new Intl.NumberFormat(region ? new Intl.Locale(locale, { region }) : locale,
     { useGrouping: false });
 }
-const numbers = [asked, navigator.languages?.[0], navigator.language, language]
-  .map(numbersOf).find(Boolean);
+// The first tag that gives one; the later candidates are never made, as a
+// number format is slow to make and the page waits for it to paint.
+const numbers = (() => {
+  for (const tag of [asked, navigator.languages?.[0], navigator.language, language]) {
+    const found = numbersOf(tag);
+    if (found) return found;
+  }
+  return undefined;
+})();
 export const separator = numbers.formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
 const localDigits = [...'0123456789'].map((d) => numbers.format(Number(d)));
 export const inLocalDigits = (text) => text.replace(/[0-9]/g, (d) => localDigits[d]);
