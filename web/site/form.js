@@ -67,7 +67,7 @@ export const form = {
   moveFocus(target) {
     $(target).focus();
   },
-  decimalSeparator: () => separator,
+  decimalSeparator: separator,
   endProgram() {
     // A window the browser lets the page close (an installed app's) closes.
     // A tab stays open: the calculator gives way to a note that it has

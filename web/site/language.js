@@ -91,18 +91,26 @@ function numbersOf(tag) {
   return new Intl.NumberFormat(region ? new Intl.Locale(locale, { region }) : locale,
     { useGrouping: false });
 }
-// The first tag that gives one; the later candidates are never made, as a
-// number format is slow to make and the page waits for it to paint.
-const numbers = (() => {
+// The separator and the ten digits, from the first tag that gives a number
+// format. They are made when first asked for (when the core starts, or a
+// total is shown), not while the page is waiting to be painted: a number
+// format is slow to make, and the later candidates are never made at all.
+let numberFacts = null;
+function numbers() {
+  if (numberFacts) return numberFacts;
+  let format;
   for (const tag of [asked, navigator.languages?.[0], navigator.language, language]) {
-    const found = numbersOf(tag);
-    if (found) return found;
+    format = numbersOf(tag);
+    if (format) break;
   }
-  return undefined;
-})();
-export const separator = numbers.formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
-const localDigits = [...'0123456789'].map((d) => numbers.format(Number(d)));
-export const inLocalDigits = (text) => text.replace(/[0-9]/g, (d) => localDigits[d]);
+  numberFacts = {
+    separator: format.formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.',
+    digits: [...'0123456789'].map((d) => format.format(Number(d))),
+  };
+  return numberFacts;
+}
+export const separator = () => numbers().separator;
+export const inLocalDigits = (text) => text.replace(/[0-9]/g, (d) => numbers().digits[d]);
 
 // The page in its language: direction, title, description and manifest,
 // captions (each button's access key underlined), tips and the picture's
