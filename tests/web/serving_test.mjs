@@ -131,3 +131,11 @@ test('the cache keeps the page under both its addresses and is named after every
     assert.notEqual(build(change).name, first.name, `a new name for ${Object.keys(change)}`);
   }
 });
+
+test('the build stops on a stylesheet that switches to the window\'s places at another width', () => {
+  const at = (width) => ({ 'style.css': `@media (min-width: ${width}) { main { display: block; } }\n` });
+  assert.doesNotThrow(() => build(at('44em')));
+  for (const width of ['40em', '704px', '44.5em']) {
+    assert.throws(() => build(at(width)), /is not the window's width/, width);
+  }
+});
