@@ -137,6 +137,22 @@ test('a box read in part is underlined and described as counted', async () => {
   await page.close();
 });
 
+// The core counts what it read in UTF-8 bytes; the page splits the box's
+// text (UTF-16) there. Digits beyond the Basic Multilingual Plane take four
+// bytes and two UTF-16 units each, so a wrong count splits inside them.
+test('the mark splits after digits beyond the BMP (Adlam, Chakma)', async () => {
+  const page = await open(served.browser, served.server.url);
+  const adlam = '\u{1E953}\u{1E950}'; // 30
+  const chakma = '\u{11137}\u{1113C}'; // 16, then a Chakma 0 after it
+  await page.$eval('#txtTransportation', (box, text) => { box.value = text; box.dispatchEvent(new Event('input')); }, `${adlam} Euro`);
+  await page.$eval('#txtClothing', (box, text) => { box.value = text; box.dispatchEvent(new Event('input')); }, `${chakma}\u{11136}x`);
+  await page.click('#cmdCalculate');
+  assert.equal(await totalOf(page), '190');
+  const parts = await page.$$eval('.mark', (all) => all.slice(0, 2).map((m) => [m.firstElementChild.textContent, m.lastElementChild.textContent]));
+  assert.deepEqual(parts, [[`${adlam} `, 'Euro'], [`${chakma}\u{11136}`, 'x']]);
+  await page.close();
+});
+
 test('an overflow shows a modal dialog that names it; afterwards the keyboard still works', async () => {
   const page = await open(served.browser, served.server.url);
   await typeEvening(page, ['1e39', '5']);
