@@ -98,6 +98,15 @@ echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/tovrin-unsafe-io"
 # the system shares and sudo looks up.
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"
+# Where the host reaches the internet through a proxy whose certificate
+# authority it has added locally, the system trusts the same authority, so
+# that HTTPS (npm's registry) works as on the host; the ca-certificates
+# package takes it in when it is installed.
+if compgen -G '/usr/local/share/ca-certificates/*.crt' >/dev/null; then
+  mkdir -p "$root/usr/local/share/ca-certificates"
+  cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+  [[ ! -x $root/usr/sbin/update-ca-certificates ]] || chroot "$root" update-ca-certificates >/dev/null
+fi
 # The checkout as it is: its history, then its files that are not ignored,
 # and without those it has deleted.
 home=$root/home/$user
