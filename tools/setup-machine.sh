@@ -78,13 +78,14 @@ windows_program_packages=(ninja-build perl dpkg-dev qt6-base-dev-tools nsis
 # the home-screen icons as the window's icon is drawn, esbuild to bundle the
 # page's script, and the three engines the page's tests run in: Chromium,
 # Firefox ESR, and WebKitGTK's WebDriver (its MiniBrowser comes with the
-# library), which runs on an X server of its own; for Orca reading the page,
+# library), which runs on an X server of its own; Chromium's setuid sandbox,
+# which it needs where a user may not make namespaces; for Orca reading the page,
 # an X server with a window manager, xdotool to type, a session bus, the
 # accessibility bus and Orca. npm comes with some builds of node; Debian
 # packs it apart.
 web_packages=(cmake make g++ libfast-float-dev googletest emscripten nodejs
               python3-fonttools python3-brotli woff2 qt6-base-dev qt6-svg-dev libgl-dev
-              esbuild chromium firefox-esr webkit2gtk-driver
+              esbuild chromium chromium-sandbox firefox-esr webkit2gtk-driver
               xvfb xauth xdotool openbox dbus at-spi2-core orca)
 case $command in
   run) ;;
