@@ -24,7 +24,7 @@ import { extname, join, resolve } from 'node:path';
 import { runInNewContext } from 'node:vm';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
-const { launch, serve } = await import(new URL('../tests/web/browser.mjs', import.meta.url));
+const { emulateSlowPhone, launch, serve } = await import(new URL('../tests/web/browser.mjs', import.meta.url));
 const root = resolve(process.argv[2] ?? 'build-web/web/site');
 const loads = Number(process.argv[3] ?? 9);
 const budget = { bytes: 100 * 1024, paintRatio: 1.3, slowReady: 1200 };
@@ -71,15 +71,7 @@ async function load(url, { slow = false } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 800, height: 700 });
-  if (slow) {
-    const session = await page.createCDPSession();
-    await session.send('Network.enable');
-    await session.send('Network.emulateNetworkConditions', {
-      offline: false, latency: 562.5,
-      downloadThroughput: (1.6 * 1024 * 1024 / 8) * 0.9, uploadThroughput: (750 * 1024 / 8) * 0.9,
-    });
-    await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  }
+  if (slow) await emulateSlowPhone(page);
   await page.goto(url, { waitUntil: 'load' });
   const times = await page.evaluate(async (waitForCore) => {
     if (waitForCore) {

@@ -64,3 +64,15 @@ export function servedInChromium() {
   });
   return served;
 }
+
+// A phone on a slow network with a slow processor, as Chromium's DevTools
+// name it: "Fast 3G", and the processor four times slower.
+export async function emulateSlowPhone(page) {
+  const session = await page.createCDPSession();
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 562.5,
+    downloadThroughput: (1.6 * 1024 * 1024 / 8) * 0.9, uploadThroughput: (750 * 1024 / 8) * 0.9,
+  });
+  await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+}

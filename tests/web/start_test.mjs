@@ -8,7 +8,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { test } from 'node:test';
-import { open, servedInChromium, site } from './browser.mjs';
+import { emulateSlowPhone, open, servedInChromium, site } from './browser.mjs';
 
 const served = servedInChromium();
 const couldNotStart = 'The calculator could not start. Reload the page to try again.';
@@ -32,13 +32,7 @@ test('opened from its files, the page calculates', async () => {
 // been asked for, so that it is asked for before the core is ready on any
 // machine.
 async function slowPhone(page) {
-  const session = await page.createCDPSession();
-  await session.send('Network.enable');
-  await session.send('Network.emulateNetworkConditions', {
-    offline: false, latency: 562.5,
-    downloadThroughput: (1.6 * 1024 * 1024 / 8) * 0.9, uploadThroughput: (750 * 1024 / 8) * 0.9,
-  });
-  await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await emulateSlowPhone(page);
   await page.evaluateOnNewDocument(() => {
     let letGo;
     const held = new Promise((go) => { letGo = go; });
