@@ -1,16 +1,15 @@
 // The page: the window's form with the core's commands, compiled to
 // WebAssembly. Each part is its own module: the language and its numbers
 // (language.js), CostForm on the page's controls (form.js), the commands
-// and their dialog (commands.js), the keys (keys.js); what the page shares
-// with the window is the build's (facts.js, from the control table and the
-// table of languages).
+// and their dialog (commands.js), the keys (keys.js), and what they all
+// ask of the page (page.js); what the page shares with the window is the
+// build's (facts.js, from the control table and the table of languages).
 import * as commands from './commands.js';
 import { buttons } from './facts.js';
 import { watchBoxes } from './form.js';
 import { answerKeys, focusStart } from './keys.js';
 import { applyLanguage } from './language.js';
-
-const $ = (id) => document.getElementById(id);
+import { $ } from './page.js';
 
 applyLanguage();
 commands.startCore();

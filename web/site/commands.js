@@ -4,8 +4,7 @@ import TovrinCore from './core.js';
 import { boxes, buttons, total } from './facts.js';
 import { form } from './form.js';
 import { joinSentences, tr, underHeading } from './language.js';
-
-const $ = (id) => document.getElementById(id);
+import { $ } from './page.js';
 
 // What stopped a command (the core's Failure), in the window's words for it.
 const failureWords = {

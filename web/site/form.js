@@ -3,8 +3,8 @@
 // total.
 import { boxes as items, total as totalName } from './facts.js';
 import { inLocalDigits, language, separator, tr } from './language.js';
+import { $ } from './page.js';
 
-const $ = (id) => document.getElementById(id);
 export const boxes = items.map($);
 const total = $(totalName);
 

@@ -5,8 +5,7 @@
 import { boxes, buttons, languages, tabOrder, total, wideQuery } from './facts.js';
 import { ended, resume } from './form.js';
 import { language } from './language.js';
-
-const $ = (id) => document.getElementById(id);
+import { $, isMac } from './page.js';
 
 // Access keys: the language's own letters (the one after "&" in each
 // translated caption), and the English ones besides, as the window takes
@@ -16,9 +15,6 @@ const accessKeys = [
   ...letters(language).map(([name, key]) => ({ key: key.toLocaleLowerCase(language), name })),
   ...letters('en').map(([name, key]) => ({ key: key.toLowerCase(), name, latin: true })),
 ];
-
-export const isMac = /mac/i.test(navigator.userAgentData?.platform ?? '') ||
-  /Mac|iPhone|iPad/.test(navigator.platform);
 
 // A Mac's shortcut key is Command; everywhere else it is Ctrl.
 const shortcut = (e) => (isMac ? e.metaKey && !e.ctrlKey : e.ctrlKey && !e.metaKey) && !e.altKey;

@@ -2,8 +2,7 @@
 // the window speaks, in that language's direction, and the digits and
 // decimal separator of the browser's own locale.
 import { buttons, boxes, languages } from './facts.js';
-
-const $ = (id) => document.getElementById(id);
+import { $, isMac } from './page.js';
 
 // The window's texts, by language and source text (index.html, from the
 // catalogues).
@@ -73,7 +72,6 @@ export function underHeading(heading, text) {
 }
 
 const rightToLeft = languages[language]?.direction === 'rtl';
-const isMac = /Mac|iPhone|iPad/.test(navigator.platform);
 
 // Numbers as the user's locale writes them: the core writes ASCII digits
 // with the separator it is given, and reads that separator as a decimal
