@@ -37,6 +37,9 @@ test('the manifest makes it installable, and the page opens and calculates offli
   const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors.map((e) => e.errorId), []);
   await page.evaluate(() => navigator.serviceWorker.ready);
+  // The page, asked for by the browser and then once by the worker, which
+  // keeps it under both its addresses: it is most of a first visit.
+  assert.deepEqual(server.requests.filter((path) => path === '/' || path === '/index.html'), ['/', '/']);
   await page.reload({ waitUntil: 'load' }); // now under the service worker's control
   // Every file the page has loaded is in the service worker's cache, the
   // page itself under each of its addresses: the browser's own cache may
