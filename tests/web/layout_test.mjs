@@ -66,6 +66,32 @@ test('on a 360 px phone: one column in tab order, the buttons after the total, n
   await page.close();
 });
 
+// The total's digits: in the middle of its box in one column, as the
+// boxes' own text is; at the top in the window's layout, as in the window.
+for (const [width, where] of [[360, 'middle'], [800, 'top']]) {
+  test(`at ${width} px the total's digits stand at the ${where} of its box`, async () => {
+    const page = await open(served.browser, served.server.url, { width, height: 740 });
+    await page.type('#txtTransportation', '42.5');
+    await page.click('#cmdCalculate');
+    const { inside, text } = await page.$eval('#lblTotalCost', (total) => {
+      const digits = document.createRange();
+      digits.selectNodeContents(total);
+      const box = total.getBoundingClientRect();
+      const style = getComputedStyle(total);
+      const edge = (side) => parseFloat(style[`border${side}Width`]) + parseFloat(style[`padding${side}`]);
+      const { top, bottom } = digits.getBoundingClientRect();
+      return { inside: { top: box.top + edge('Top'), bottom: box.bottom - edge('Bottom') }, text: { top, bottom } };
+    });
+    if (where === 'middle') {
+      assert.ok(Math.abs(text.top + text.bottom - inside.top - inside.bottom) <= 2,
+        `digits ${text.top}-${text.bottom} in ${inside.top}-${inside.bottom}`);
+    } else {
+      assert.ok(Math.abs(text.top - inside.top) <= 1, `digits from ${text.top}, box from ${inside.top}`);
+    }
+    await page.close();
+  });
+}
+
 for (const language of Object.keys(languages)) {
   test(`every caption and button shows whole in ${language}, wide and on a phone`, async () => {
     for (const width of [800, 360]) {
