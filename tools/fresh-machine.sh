@@ -37,7 +37,7 @@ suite=bookworm
 include=git,sudo
 user=tovrin
 # What makes the system: a change here makes a new archive.
-recipe="$suite minbase $include $user policy-rc.d v1"
+recipe="$suite minbase $include $user policy-rc.d updates-security v2"
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tovrin/fresh-machine
 archive=$cache/debian-$suite-$(sha256sum <<<"$recipe" | cut -c1-12).tar.gz
 apt_archives=$cache/apt-archives-$suite
@@ -66,6 +66,24 @@ if [[ ! -f $archive ]]; then
   unshare --mount --propagation private \
     debootstrap --variant=minbase --include="$include" "$suite" "$work/root" >"$work/debootstrap.log" 2>&1 \
     || { tail -n 30 "$work/debootstrap.log" >&2; exit 1; }
+  # Debian's installer turns on the security and stable updates beside the
+  # release; debootstrap gives the release alone. Without them the system
+  # gets older packages than a newcomer's Debian 12 does (Firefox ESR 140
+  # where an updated system has 153).
+  rm -f "$work/root/etc/apt/sources.list"
+  cat >"$work/root/etc/apt/sources.list.d/debian.sources" <<SOURCES
+Types: deb
+URIs: http://deb.debian.org/debian
+Suites: $suite $suite-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb
+URIs: http://deb.debian.org/debian-security
+Suites: $suite-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
   chroot "$work/root" useradd --create-home --shell /bin/bash --groups sudo "$user"
   echo "$user ALL=(ALL) NOPASSWD: ALL" >"$work/root/etc/sudoers.d/$user"
   chmod 440 "$work/root/etc/sudoers.d/$user"
