@@ -9,15 +9,15 @@ importScripts('site-cache.js');
 const { name: cache, files } = self.siteCache;
 
 // Each file asked of the server itself, not of the browser's HTTP cache,
-// which may still hold the previous build's. The page is kept under both
-// its addresses, ./ and index.html, but asked for once: it is most of what
-// a first visit downloads.
+// which may still hold the previous build's. The list names the page twice,
+// as ./ and index.html: it is asked for once, as ./, and kept under both,
+// for it is most of what a first visit downloads.
 self.addEventListener('install', (event) => {
   const asked = files.filter((file) => file !== 'index.html');
   event.waitUntil(caches.open(cache)
     .then((c) => c.addAll(asked.map((file) => new Request(file, { cache: 'reload' })))
-      .then(() => (asked.length < files.length
-        ? c.match('./').then((page) => c.put('index.html', page)) : undefined)))
+      .then(() => c.match('./'))
+      .then((page) => c.put('index.html', page)))
     .then(() => self.skipWaiting()));
 });
 
