@@ -144,8 +144,9 @@ test('the mark splits after digits beyond the BMP (Adlam, Chakma)', async () => 
   const page = await open(served.browser, served.server.url);
   const adlam = '\u{1E953}\u{1E950}'; // 30
   const chakma = '\u{11137}\u{1113C}'; // 16, then a Chakma 0 after it
-  await page.$eval('#txtTransportation', (box, text) => { box.value = text; box.dispatchEvent(new Event('input')); }, `${adlam} Euro`);
-  await page.$eval('#txtClothing', (box, text) => { box.value = text; box.dispatchEvent(new Event('input')); }, `${chakma}\u{11136}x`);
+  for (const [box, text] of [['#txtTransportation', `${adlam} Euro`], ['#txtClothing', `${chakma}\u{11136}x`]]) {
+    await page.$eval(box, (e, value) => { e.value = value; e.dispatchEvent(new Event('input')); }, text);
+  }
   await page.click('#cmdCalculate');
   assert.equal(await totalOf(page), '190');
   const parts = await page.$$eval('.mark', (all) => all.slice(0, 2).map((m) => [m.firstElementChild.textContent, m.lastElementChild.textContent]));

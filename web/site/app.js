@@ -23,12 +23,11 @@ answerKeys(commands);
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   // The worker's scripts are always asked of the server, so that a new
   // build's list of files (site-cache.js) is seen.
-  // Once the page has loaded, so that the worker's start-up does not delay
-  // its first paint.
-  const register = () =>
+  // Once the page has loaded (this script runs while it is being read), so
+  // that the worker's start-up does not delay its first paint.
+  window.addEventListener('load', () => {
     navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => {});
-  if (document.readyState === 'complete') register();
-  else window.addEventListener('load', register, { once: true });
+  }, { once: true });
 }
 
 focusStart();

@@ -20,11 +20,11 @@ let waiting = [];
 
 // The core's WebAssembly: the page carries it last, as base64 in a data
 // block, so that the form shows before the browser has read it; and the
-// core starts once the form has been drawn, not before.
-const pageShown = new Promise((read) => {
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', read, { once: true });
-  else read();
-}).then(() => new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn))));
+// core starts once the form has been drawn, not before. (The page's script
+// stands in the body before that block, so it always runs while the page
+// is still being read.)
+const pageShown = new Promise((read) => document.addEventListener('DOMContentLoaded', read, { once: true }))
+  .then(() => new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn))));
 function coreWasm() {
   const base64 = $('core-wasm').textContent;
   if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
