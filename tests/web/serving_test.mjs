@@ -139,3 +139,11 @@ test('the build stops on a stylesheet that switches to the window\'s places at a
     assert.throws(() => build(at(width)), /is not the window's width/, width);
   }
 });
+
+test('the build stops on a page without its script or without the place for the core', () => {
+  const without = [['<script src="app.js"></script>', /loads no script app\.js/],
+    ['<script type="application/octet-stream" id="core-wasm"></script>', /has no data block core-wasm/]];
+  for (const [tag, said] of without) {
+    assert.throws(() => build({ 'index.html': template.replace(tag, '') }), said, tag);
+  }
+});

@@ -27,6 +27,20 @@ test('opened from its files, the page calculates', async () => {
   await page.close();
 });
 
+// An engine without Uint8Array.fromBase64 (older than 2025) reads the
+// core's WebAssembly with atob.
+test('in an engine without Uint8Array.fromBase64 the page calculates', async () => {
+  const page = await open(served.browser, served.server.url, {
+    prepare: (tab) => tab.evaluateOnNewDocument(() => { delete Uint8Array.fromBase64; }),
+  });
+  assert.equal(await page.evaluate(() => 'fromBase64' in Uint8Array), false);
+  await page.type('#txtFlowers', '12.5');
+  await page.type('#txtTransportation', '30');
+  await page.click('#cmdCalculate');
+  assert.equal(await page.$eval('#lblTotalCost', (e) => e.value), '42.5');
+  await page.close();
+});
+
 // A phone on a slow network with a slow processor (Chromium's "Fast 3G" and
 // four times slower), and the core held back besides until the command has
 // been asked for, so that it is asked for before the core is ready on any
